@@ -1,0 +1,121 @@
+#include "platform/ByteFile.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/IoError.h"
+
+namespace platform {
+
+ByteFile::ByteFile(const std::string& name, OpenMode mode, const SysCalls& sys) : sys_(&sys) { Open(name, mode); }
+
+ByteFile::ByteFile(ByteFile&& other) noexcept
+    : sys_(other.sys_), fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)),
+      begin_(other.begin_), end_(other.end_) {
+  std::memcpy(buffer_, other.buffer_, sizeof buffer_);
+}
+
+ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) sys_->Close(fd_);
+    sys_ = other.sys_;
+    fd_ = std::exchange(other.fd_, -1);
+    name_ = std::move(other.name_);
+    begin_ = other.begin_;
+    end_ = other.end_;
+    std::memcpy(buffer_, other.buffer_, sizeof buffer_);
+  }
+  return *this;
+}
+
+ByteFile::~ByteFile() {
+  if (fd_ >= 0) sys_->Close(fd_);
+}
+
+void ByteFile::Fail(int err) const { throw IoError(IoCodeFromErrno(err), name_); }
+
+void ByteFile::Open(const std::string& name, OpenMode mode) {
+  if (fd_ >= 0) Close();
+  name_ = name;
+  begin_ = end_ = 0;
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::kRead: flags |= O_RDONLY; break;
+    case OpenMode::kReadWrite: flags |= O_RDWR; break;
+    case OpenMode::kCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+  }
+  if (name.empty()) throw IoError(kFileNotFound, name);
+  int fd = sys_->Open(name.c_str(), flags, 0666);
+  if (fd < 0) Fail(errno);
+  fd_ = fd;
+}
+
+bool ByteFile::Fill() {
+  for (;;) {
+    ssize_t got = sys_->Read(fd_, buffer_, sizeof buffer_);
+    if (got > 0) {
+      begin_ = 0;
+      end_ = static_cast<std::size_t>(got);
+      return true;
+    }
+    if (got == 0) return false;
+    if (errno != EINTR) Fail(errno);
+  }
+}
+
+std::uint8_t ByteFile::ReadByte() {
+  if (begin_ == end_ && !Fill()) throw IoError(kReadBeyondEndOfFile, name_);
+  return buffer_[begin_++];
+}
+
+std::size_t ByteFile::Read(std::span<std::uint8_t> out) {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    if (begin_ == end_ && !Fill()) break;
+    std::size_t n = std::min(out.size() - done, end_ - begin_);
+    std::memcpy(out.data() + done, buffer_ + begin_, n);
+    begin_ += n;
+    done += n;
+  }
+  return done;
+}
+
+bool ByteFile::Eof() { return begin_ == end_ && !Fill(); }
+
+void ByteFile::Write(std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t put = sys_->Write(fd_, bytes.data() + done, bytes.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+    }
+    if (put == 0) throw IoError(kDiskFull, name_);
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+void ByteFile::Sync() {
+  if (sys_->Fsync(fd_) != 0) Fail(errno);
+}
+
+void ByteFile::Close() {
+  if (fd_ < 0) return;
+  int fd = std::exchange(fd_, -1);
+  if (sys_->Close(fd) != 0) Fail(errno);
+}
+
+std::string ReadWholeFile(const std::string& name, const SysCalls& sys) {
+  ByteFile file(name, OpenMode::kRead, sys);
+  std::string bytes;
+  std::uint8_t chunk[4096];
+  while (std::size_t n = file.Read(chunk)) bytes.append(reinterpret_cast<const char*>(chunk), n);
+  file.Close();
+  return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+// A file of bytes whose every open, read, write and close is tested at once;
+// a failure throws an IoError with the file's name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/SysCalls.h"
+
+namespace platform {
+
+enum class OpenMode {
+  kRead,       // reading only
+  kReadWrite,  // the old library's default: a read-only file is refused
+  kCreate,     // created anew or truncated, for writing
+};
+
+class ByteFile {
+ public:
+  explicit ByteFile(const SysCalls& sys = RealSysCalls()) : sys_(&sys) {}
+  ByteFile(const std::string& name, OpenMode mode, const SysCalls& sys = RealSysCalls());
+  ByteFile(const ByteFile&) = delete;
+  ByteFile& operator=(const ByteFile&) = delete;
+  ByteFile(ByteFile&& other) noexcept;
+  ByteFile& operator=(ByteFile&& other) noexcept;
+  ~ByteFile();  // closes quietly; call Close() to learn of a failure
+
+  void Open(const std::string& name, OpenMode mode);
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& name() const { return name_; }
+
+  // Throws "Read beyond end of file" when no byte is left.
+  std::uint8_t ReadByte();
+  // Reads up to buffer.size() bytes; fewer only at the end of the file.
+  std::size_t Read(std::span<std::uint8_t> buffer);
+  bool Eof();
+  // Writes all of the bytes; a write that falls short is "Disk full".
+  void Write(std::span<const std::uint8_t> bytes);
+  // Forces the written bytes to the disk.
+  void Sync();
+  void Close();
+
+ private:
+  bool Fill();
+  [[noreturn]] void Fail(int err) const;
+
+  const SysCalls* sys_;
+  int fd_ = -1;
+  std::string name_;
+  std::uint8_t buffer_[4096];
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+};
+
+// Reads a whole file of bytes (opened for reading only).
+std::string ReadWholeFile(const std::string& name, const SysCalls& sys = RealSysCalls());
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "platform/IoError.h"
+
+#include <cerrno>
+
+namespace platform {
+
+std::string IoErrorText(int code) {
+  switch (code) {
+    case kFileNotFound: return "File not found";
+    case kInvalidFilename: return "Invalid filename";
+    case kTooManyOpenFiles: return "Too many open files";
+    case kFileAccessDenied: return "File access denied";
+    case kInvalidDrive: return "Invalid drive";
+    case kReadBeyondEndOfFile: return "Read beyond end of file";
+    case kDiskFull: return "Disk full";
+    case kInvalidNumericInput: return "Invalid numeric input";
+    default: return "I/O error " + std::to_string(code);
+  }
+}
+
+int IoCodeFromErrno(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR: return kFileNotFound;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP: return kInvalidFilename;
+    case EMFILE:
+    case ENFILE: return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY: return kFileAccessDenied;
+    case ENODEV:
+    case ENXIO: return kInvalidDrive;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return kDiskFull;
+    case EIO: return kHardwareFailure;
+    // Codes of our own system, kept clear of the old library's numbers.
+    default: return 1000 + err;
+  }
+}
+
+IoError::IoError(int code, std::string fileName)
+    : std::runtime_error(IoErrorText(code)), code_(code), fileName_(std::move(fileName)) {}
+
+std::string UserMessage(const std::exception& error) { return error.what(); }
+
+}  // namespace platform

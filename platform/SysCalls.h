@@ -1,0 +1,26 @@
+// The system calls behind files, as a seam: the product uses RealSysCalls(),
+// tests hand in their own to make a write fall short or a rename fail.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace platform {
+
+class SysCalls {
+ public:
+  virtual ~SysCalls() = default;
+  // Each returns what its POSIX namesake returns and leaves the cause in errno.
+  virtual int Open(const char* path, int flags, mode_t mode) const;
+  virtual ssize_t Read(int fd, void* buffer, size_t size) const;
+  virtual ssize_t Write(int fd, const void* buffer, size_t size) const;
+  virtual int Fsync(int fd) const;
+  virtual int Close(int fd) const;
+  virtual int Rename(const char* from, const char* to) const;
+  virtual int Unlink(const char* path) const;
+};
+
+const SysCalls& RealSysCalls();
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+// The game's rules: a level of 51 x 51 cells, the player, the sheep, the
+// snails, the sheep generator and the tick. Nothing here knows of a window;
+// what the front end must hear of, it hears through GameEvents.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Random.h"
+
+namespace rules {
+
+enum CellCode : std::uint8_t {
+  Empty = 0,
+  Wall = 1,
+  Door = 2,
+  Key = 3,
+  PushableBlock = 4,
+  SheepGenerator = 5,
+  Sheep = 6,
+  Snail = 7,
+  FreezerTile = 8,
+  Player = 9,
+  FrozenTile = 10,
+};
+inline constexpr std::uint8_t kHighestCellCode = FrozenTile;
+
+enum Direction : std::uint8_t { Up = 1, Down = 2, Left = 3, Right = 4 };
+
+// The level's cells, x (column) first, with a margin of five empty cells on
+// every side so that the view, the move test, pushed blocks, freezing and
+// breeding near the edge stay inside the array without a bounds test.
+struct Grid {
+  static constexpr int Margin = 5;
+  static constexpr int kLevelSize = 51;           // cells 0..50 in each direction
+  static constexpr int kLow = -Margin;            // -5
+  static constexpr int kHigh = kLevelSize - 1 + Margin;  // 55
+  static constexpr int kSide = kHigh - kLow + 1;  // 61
+
+  std::uint8_t& operator()(int x, int y) { return cells[Index(x, y)]; }
+  std::uint8_t operator()(int x, int y) const { return cells[Index(x, y)]; }
+  static bool InArray(int x, int y) { return x >= kLow && x <= kHigh && y >= kLow && y <= kHigh; }
+  void Clear() { cells.fill(Empty); }
+
+  std::array<std::uint8_t, kSide * kSide> cells{};
+
+ private:
+  static std::size_t Index(int x, int y) {
+    assert(InArray(x, y));
+    return static_cast<std::size_t>((x - kLow) * kSide + (y - kLow));
+  }
+};
+
+// One sheep or one snail. Snails have no heading.
+struct Creature {
+  std::uint8_t X = 0;
+  std::uint8_t Y = 0;
+  std::uint8_t Direction = 0;
+  std::uint8_t Alive = 0;
+};
+
+inline constexpr int kTableSize = 255;
+
+// A table numbered from 1 to 255, as every loop over it counts.
+struct CreatureTable {
+  Creature& operator[](int i) {
+    assert(i >= 1 && i <= kTableSize);
+    return records[static_cast<std::size_t>(i - 1)];
+  }
+  const Creature& operator[](int i) const {
+    assert(i >= 1 && i <= kTableSize);
+    return records[static_cast<std::size_t>(i - 1)];
+  }
+  std::array<Creature, kTableSize> records{};
+};
+
+struct GameState {
+  rules::Grid Grid;
+  std::uint8_t PlayerX = 0;
+  std::uint8_t PlayerY = 0;
+  std::uint8_t KeysHeld = 0;
+  std::uint8_t SheepNeeded = 0;
+  std::uint8_t SheepEaten = 0;
+  CreatureTable SheepTable;
+  std::int16_t SheepCount = 0;
+  CreatureTable SnailTable;
+  std::int16_t SnailCount = 0;
+  std::uint8_t GeneratorX = 0;
+  std::uint8_t GeneratorY = 0;
+  std::uint8_t GeneratorPresent = 0;
+  std::uint8_t TickMod2 = 0;
+  std::uint8_t TickMod10 = 0;
+  std::uint8_t Running = 0;
+};
+
+// What the rules tell the front end. Only TitleRequested may change the
+// state: the title screen it puts up sets Running to 0.
+class GameEvents {
+ public:
+  virtual ~GameEvents() = default;
+  virtual void SheepEatenByPlayer() = 0;
+  virtual void SheepEatenBySnail() = 0;
+  virtual void StatusChanged() = 0;
+  virtual void ViewChanged() = 0;
+  virtual void TitleRequested() = 0;
+  virtual void LevelOver(bool won) = 0;
+};
+
+// Everything the rules act on, handed in explicitly.
+struct Game {
+  GameState& State;
+  GameEvents& Events;
+  platform::Generator& Random;
+};
+
+// A level file the tables or the tile pictures cannot hold.
+class LevelFileError : public std::runtime_error {
+ public:
+  LevelFileError(const std::string& fileName, int x, int y, const std::string& what);
+  const std::string& fileName() const noexcept { return fileName_; }
+  int x() const noexcept { return x_; }
+  int y() const noexcept { return y_; }
+
+ private:
+  std::string fileName_;
+  int x_;
+  int y_;
+};
+
+// The level file: the sheep needed, then the cells column by column.
+inline constexpr int kLevelFileSize = 1 + Grid::kLevelSize * Grid::kLevelSize;  // 2602
+
+// Virtual-key codes the player uses.
+enum KeyCode : std::uint16_t { kVkEscape = 27, kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40 };
+
+bool AllSheepDead(const GameState& state);
+void PickSheepDirection(GameState& state, platform::Generator& random, int i);
+
+void StartLevel(Game& game, const std::string& fileName);
+void LoadLevel(Game& game, const std::string& fileName);
+
+void Keypress(Game& game, std::uint16_t key);
+bool CanEnter(const GameState& state, std::int16_t x, std::int16_t y);
+void StepOn(Game& game, std::int16_t x, std::int16_t y);
+
+void MoveSheep(Game& game);
+void BreedSheep(Game& game);
+
+int NearestSheep(const GameState& state, int x, int y);
+void SnailEatsSheepAt(Game& game, int x, int y);
+void MoveSnails(Game& game);
+
+void Timer1Timer(Game& game);
+
+}  // namespace rules
