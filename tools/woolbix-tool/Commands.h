@@ -1,0 +1,25 @@
+// The commands of woolbix-tool. Each takes its arguments (the command name
+// removed) and the streams it may use, and returns the process exit status.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+
+namespace tool {
+
+struct Streams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+using Arguments = std::span<const std::string>;
+
+// Plays one level on the rules alone, driven by a script on standard input.
+int RunCommand(Arguments args, Streams io);
+
+// Finds and runs the named command; prints the usage for an unknown one.
+int Dispatch(Arguments args, Streams io);
+
+}  // namespace tool

@@ -1,0 +1,37 @@
+#include <array>
+#include <ostream>
+#include <string_view>
+
+#include "tools/woolbix-tool/Commands.h"
+
+namespace tool {
+
+namespace {
+
+struct CommandEntry {
+  std::string_view name;
+  int (*run)(Arguments, Streams);
+  std::string_view usage;
+};
+
+constexpr std::array kCommands{
+    CommandEntry{"run", RunCommand, "run LEVELFILE [--clock MS] < SCRIPT"},
+};
+
+int Usage(std::ostream& err) {
+  err << "usage: woolbix-tool COMMAND ...\n";
+  for (const CommandEntry& c : kCommands) err << "  woolbix-tool " << c.usage << '\n';
+  return 2;
+}
+
+}  // namespace
+
+int Dispatch(Arguments args, Streams io) {
+  if (args.empty()) return Usage(io.err);
+  for (const CommandEntry& c : kCommands)
+    if (args.front() == c.name) return c.run(args.subspan(1), io);
+  io.err << "error: unknown command: " << args.front() << '\n';
+  return Usage(io.err);
+}
+
+}  // namespace tool
