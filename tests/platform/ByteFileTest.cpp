@@ -1,0 +1,122 @@
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+#include "platform/ByteFile.h"
+#include "platform/IoError.h"
+#include "tests/support/LevelBuilder.h"
+
+namespace {
+
+using platform::ByteFile;
+using platform::IoError;
+using platform::OpenMode;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+int CodeOf(const auto& action) {
+  try {
+    action();
+  } catch (const IoError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+// System calls that fail where a test says, and otherwise do the real thing.
+class FailingSysCalls final : public platform::SysCalls {
+ public:
+  int failOpen = 0;
+  int failRead = 0;
+  int failClose = 0;
+  bool shortWrite = false;
+  int Open(const char* path, int flags, mode_t mode) const override {
+    if (failOpen != 0) return errno = failOpen, -1;
+    return SysCalls::Open(path, flags, mode);
+  }
+  ssize_t Read(int fd, void* buffer, size_t size) const override {
+    if (failRead != 0) return errno = failRead, -1;
+    return SysCalls::Read(fd, buffer, size);
+  }
+  ssize_t Write(int fd, const void* buffer, size_t size) const override {
+    if (shortWrite) return 0;
+    return SysCalls::Write(fd, buffer, size);
+  }
+  int Close(int fd) const override {
+    const int result = SysCalls::Close(fd);
+    if (failClose != 0) return errno = failClose, -1;
+    return result;
+  }
+};
+
+TEST(ByteFileTest, ReadsEveryByteThenReportsTheEnd) {
+  TempDir dir;
+  WriteFile(dir / "three", std::string("\x01\x02\xff", 3));
+  ByteFile file(dir / "three", OpenMode::kRead);
+  EXPECT_EQ(file.ReadByte(), 1);
+  EXPECT_EQ(file.ReadByte(), 2);
+  EXPECT_FALSE(file.Eof());
+  EXPECT_EQ(file.ReadByte(), 255);
+  EXPECT_TRUE(file.Eof());
+  EXPECT_EQ(CodeOf([&] { file.ReadByte(); }), platform::kReadBeyondEndOfFile);
+  file.Close();
+}
+
+TEST(ByteFileTest, OpenFailuresCarryTheirCodeAndName) {
+  TempDir dir;
+  EXPECT_EQ(CodeOf([&] { ByteFile f(dir / "missing", OpenMode::kRead); }), platform::kFileNotFound);
+  EXPECT_EQ(CodeOf([&] { ByteFile f("", OpenMode::kRead); }), platform::kFileNotFound);
+  EXPECT_EQ(CodeOf([&] { ByteFile f(dir / "missing/deeper", OpenMode::kRead); }), platform::kFileNotFound);
+  EXPECT_EQ(CodeOf([&] { ByteFile f(dir.path().string(), OpenMode::kReadWrite); }), platform::kFileAccessDenied);
+  try {
+    ByteFile f(dir / "missing", OpenMode::kRead);
+    FAIL();
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.fileName(), dir / "missing");
+  }
+}
+
+TEST(ByteFileTest, InjectedFailuresBecomeErrors) {
+  TempDir dir;
+  WriteFile(dir / "f", "abc");
+  FailingSysCalls sys;
+  sys.failOpen = EMFILE;
+  EXPECT_EQ(CodeOf([&] { ByteFile f(dir / "f", OpenMode::kRead, sys); }), platform::kTooManyOpenFiles);
+  sys.failOpen = 0;
+  sys.failRead = EIO;
+  EXPECT_EQ(CodeOf([&] { ByteFile(dir / "f", OpenMode::kRead, sys).ReadByte(); }), platform::kHardwareFailure);
+  sys.failRead = 0;
+  sys.shortWrite = true;
+  const std::uint8_t bytes[] = {1, 2, 3};
+  EXPECT_EQ(CodeOf([&] { ByteFile(dir / "g", OpenMode::kCreate, sys).Write(bytes); }), platform::kDiskFull);
+  sys.shortWrite = false;
+  sys.failClose = EIO;
+  EXPECT_EQ(CodeOf([&] { ByteFile(dir / "f", OpenMode::kRead, sys).Close(); }), platform::kHardwareFailure);
+}
+
+TEST(ByteFileTest, WritesAndReadsBackLargeFiles) {
+  TempDir dir;
+  std::string bytes(10000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+  {
+    ByteFile out(dir / "big", OpenMode::kCreate);
+    out.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    out.Sync();
+    out.Close();
+  }
+  EXPECT_EQ(platform::ReadWholeFile(dir / "big"), bytes);
+}
+
+TEST(ByteFileTest, ReadOnlyFileCanBeRead) {
+  TempDir dir;
+  WriteFile(dir / "ro", "x");
+  ASSERT_EQ(::chmod((dir / "ro").c_str(), 0444), 0);
+  struct stat info;
+  ASSERT_EQ(::stat((dir / "ro").c_str(), &info), 0);
+  ASSERT_EQ(info.st_mode & 0222, 0u);
+  EXPECT_EQ(platform::ReadWholeFile(dir / "ro"), "x");
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "tests/support/LevelBuilder.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <stdlib.h>
+
+namespace testing_support {
+
+namespace {
+
+std::size_t Offset(int x, int y) {
+  if (x < 0 || x >= rules::Grid::kLevelSize || y < 0 || y >= rules::Grid::kLevelSize)
+    throw std::out_of_range("cell outside the level");
+  return static_cast<std::size_t>(1 + rules::Grid::kLevelSize * x + y);
+}
+
+}  // namespace
+
+LevelBuilder::LevelBuilder(std::uint8_t sheepNeeded) : bytes_(rules::kLevelFileSize, '\0') {
+  bytes_[0] = static_cast<char>(sheepNeeded);
+}
+
+LevelBuilder& LevelBuilder::Set(int x, int y, std::uint8_t code) {
+  bytes_[Offset(x, y)] = static_cast<char>(code);
+  return *this;
+}
+
+LevelBuilder& LevelBuilder::Fill(int x0, int y0, int x1, int y1, std::uint8_t code) {
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y) Set(x, y, code);
+  return *this;
+}
+
+LevelBuilder& LevelBuilder::Box(int x0, int y0, int x1, int y1, std::uint8_t code) {
+  Fill(x0, y0, x1, y0, code);
+  Fill(x0, y1, x1, y1, code);
+  Fill(x0, y0, x0, y1, code);
+  Fill(x1, y0, x1, y1, code);
+  return *this;
+}
+
+LevelBuilder& LevelBuilder::Needed(std::uint8_t sheepNeeded) {
+  bytes_[0] = static_cast<char>(sheepNeeded);
+  return *this;
+}
+
+void LevelBuilder::WriteTo(const std::filesystem::path& file) const { WriteFile(file, bytes_); }
+
+void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TempDir::TempDir() {
+  std::string name = (std::filesystem::temp_directory_path() / "woolbix-test-XXXXXX").string();
+  if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  path_ = name;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace testing_support
