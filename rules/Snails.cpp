@@ -1,30 +1,63 @@
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "rules/GameState.h"
 
 namespace rules {
 
-// Squared distances order the sheep exactly as their square roots would.
+namespace {
+
+static_assert(sizeof(Creature) == 4 && std::endian::native == std::endian::little,
+              "the scans below read a record as one little-endian word: X, Y, Direction, Alive");
+
+// Greater than any key of a live sheep: squared distances within the grid stay far below 2^23.
+constexpr int kNoSheep = 0x7FFFFFFF;
+
+int TableCount(std::int16_t count) { return count < 0 ? 0 : count > kTableSize ? kTableSize : count; }
+
+std::uint32_t Word(const Creature& c) {
+  std::uint32_t w;
+  std::memcpy(&w, &c, sizeof w);
+  return w;
+}
+
+}  // namespace
+
+// The full tables make this the dearest part of a tick, so it is written as
+// one branch-free pass that the compiler turns into vector code: each live
+// sheep gives the key (squared distance, record index), and the smallest key
+// is the nearest sheep, the lowest record winning a tie. Squared distances
+// order the sheep exactly as their square roots would.
 int NearestSheep(const GameState& s, int x, int y) {
-  std::int64_t best = std::int64_t{32767} * 32767;
-  int result = 0;
-  for (int i = 1; i <= s.SheepCount; ++i) {
-    const Creature& sheep = s.SheepTable[i];
-    if (sheep.Alive != 1) continue;
-    const std::int64_t dx = x - sheep.X;
-    const std::int64_t dy = y - sheep.Y;
-    const std::int64_t d = dy * dy + dx * dx;
-    if (d < best) {
-      best = d;
-      result = i;
-    }
+  const int count = TableCount(s.SheepCount);
+  const Creature* sheep = s.SheepTable.records.data();
+  int best = kNoSheep;
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t w = Word(sheep[i]);
+    const int dx = x - static_cast<int>(w & 0xFFu);
+    const int dy = y - static_cast<int>((w >> 8) & 0xFFu);
+    // A dead sheep's key becomes kNoSheep: a mask rather than a branch keeps the loop vectorizable.
+    const int dead = -static_cast<int>((w >> 24) != 1u);
+    const int key = (((dy * dy + dx * dx) << 8) | i) | (dead & kNoSheep);
+    best = key < best ? key : best;
   }
-  return result;
+  return best == kNoSheep ? 0 : (best & 0xFF) + 1;
 }
 
 void SnailEatsSheepAt(Game& game, int x, int y) {
   GameState& s = game.State;
-  for (int i = 1; i <= s.SheepCount; ++i) {
+  const int count = TableCount(s.SheepCount);
+  if (x < 0 || x > 255 || y < 0 || y > 255) return;  // no record can hold such a position
+  // Most steps go onto empty ground: one quick pass tells whether any live
+  // sheep is recorded on the cell before the loop that kills and reports.
+  const std::uint32_t wanted = static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(y) << 8 | 1u << 24;
+  const Creature* records = s.SheepTable.records.data();
+  unsigned hits = 0;
+  for (int i = 0; i < count; ++i) hits += (Word(records[i]) & 0xFF00FFFFu) == wanted;
+  if (hits == 0) return;
+  for (int i = 1; i <= count; ++i) {
     Creature& sheep = s.SheepTable[i];
     if (sheep.Alive == 1 && sheep.X == x && sheep.Y == y) {
       sheep.Alive = 0;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/rules/RulesFixture.h"
 
 namespace rules_test {
@@ -98,6 +100,38 @@ TEST_F(SnailTest, NearestSheepComparesTrueDistances) {
   EXPECT_EQ(NearestSheep(state, 51, 51), 3);
   state.SheepTable[2].Alive = 0;
   EXPECT_EQ(NearestSheep(state, 3, 3), 1);
+}
+
+// The distance as first written: a real square root, the first strictly nearer sheep winning.
+int NearestByRoot(const GameState& s, int x, int y) {
+  double best = 32767;
+  int result = 0;
+  for (int i = 1; i <= s.SheepCount; ++i) {
+    const Creature& c = s.SheepTable[i];
+    if (c.Alive != 1) continue;
+    const double d = std::sqrt(double((y - c.Y) * (y - c.Y) + (x - c.X) * (x - c.X)));
+    if (d < best) {
+      best = d;
+      result = i;
+    }
+  }
+  return result;
+}
+
+TEST(NearestSheepTest, AgreesWithTheSquareRootOnCrowdedTables) {
+  platform::ManualClock clock(0);
+  platform::Generator draw(clock);
+  for (int round = 0; round < 300; ++round) {
+    GameState s;
+    s.SheepCount = static_cast<std::int16_t>(1 + draw.Random(255));
+    for (int i = 1; i <= s.SheepCount; ++i)
+      s.SheepTable[i] = {static_cast<std::uint8_t>(draw.Random(round % 2 ? 8 : 52)),
+                         static_cast<std::uint8_t>(draw.Random(round % 2 ? 8 : 52)), 0,
+                         static_cast<std::uint8_t>(draw.Random(4) != 0)};
+    const int x = static_cast<int>(draw.Random(56));
+    const int y = static_cast<int>(draw.Random(56));
+    ASSERT_EQ(NearestSheep(s, x, y), NearestByRoot(s, x, y)) << round;
+  }
 }
 
 TEST(AllSheepDeadTest, EmptyAndAllDeadTables) {
