@@ -18,6 +18,8 @@ using Arguments = std::span<const std::string>;
 
 // Plays one level on the rules alone, driven by a script on standard input.
 int RunCommand(Arguments args, Streams io);
+// Plays one level automatically and writes the moves of a win as a run script.
+int SolveCommand(Arguments args, Streams io);
 
 // Finds and runs the named command; prints the usage for an unknown one.
 int Dispatch(Arguments args, Streams io);

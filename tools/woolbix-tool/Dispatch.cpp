@@ -16,6 +16,7 @@ struct CommandEntry {
 
 constexpr std::array kCommands{
     CommandEntry{"run", RunCommand, "run LEVELFILE [--clock MS] < SCRIPT"},
+    CommandEntry{"solve", SolveCommand, "solve LEVELFILE [--clock MS] [--tries N] [--script FILE]"},
 };
 
 int Usage(std::ostream& err) {

@@ -1,0 +1,88 @@
+#include "tools/solver/Candidates.h"
+
+#include <algorithm>
+
+#include "tools/solver/PathFinder.h"
+
+namespace solver {
+
+namespace {
+
+struct Near {
+  int cost;
+  Plan plan;
+};
+
+// Keeps the `limit` cheapest, nearest first.
+void TakeNearest(std::vector<Near> found, int limit, std::vector<Plan>& plans) {
+  std::stable_sort(found.begin(), found.end(), [](const Near& a, const Near& b) { return a.cost < b.cost; });
+  for (int i = 0; i < limit && i < static_cast<int>(found.size()); ++i)
+    plans.push_back(std::move(found[static_cast<std::size_t>(i)].plan));
+}
+
+void AddSheep(const rules::GameState& s, const DistanceMap& d, int limit, std::vector<Plan>& plans) {
+  std::vector<Near> found;
+  for (int i = 1; i <= s.SheepCount; ++i) {
+    const rules::Creature& sheep = s.SheepTable[i];
+    const int cost = d.at({sheep.X, sheep.Y});
+    if (sheep.Alive == 1 && cost != kUnreachable) found.push_back({cost, FollowPlan(i)});
+  }
+  TakeNearest(std::move(found), limit, plans);
+}
+
+void AddCells(const rules::GameState& s, const DistanceMap& d, std::uint8_t code, int limit,
+              std::vector<Plan>& plans) {
+  std::vector<Near> found;
+  for (int x = 0; x < DistanceMap::kSide; ++x)
+    for (int y = 0; y < DistanceMap::kSide; ++y)
+      if (s.Grid(x, y) == code && d.at({x, y}) != kUnreachable)
+        found.push_back({d.at({x, y}), GoToPlan({x, y})});
+  TakeNearest(std::move(found), limit, plans);
+}
+
+// A block in line with a snail that has a wall right behind it, with only
+// empty cells between them: pushing it far enough crushes the snail.
+void AddCrushes(const rules::GameState& s, const DistanceMap& d, const CandidateLimits& limits,
+                std::vector<Plan>& plans) {
+  std::vector<Near> found;
+  for (int i = 1; i <= s.SnailCount; ++i) {
+    const rules::Creature& snail = s.SnailTable[i];
+    if (snail.Alive != 1) continue;
+    const Cell at{snail.X, snail.Y};
+    for (Action push : kMoves) {
+      const Cell wall = Towards(at, push);
+      if (s.Grid(wall.x, wall.y) != rules::Wall) continue;
+      const Cell back{at.x - wall.x, at.y - wall.y};  // one step against the push
+      Cell block{at.x + back.x, at.y + back.y};
+      int pushes = 1;
+      while (pushes <= limits.crushReach && rules::Grid::InArray(block.x, block.y) &&
+             s.Grid(block.x, block.y) == rules::Empty) {
+        block = {block.x + back.x, block.y + back.y};
+        ++pushes;
+      }
+      if (pushes > limits.crushReach || !rules::Grid::InArray(block.x, block.y) ||
+          s.Grid(block.x, block.y) != rules::PushableBlock)
+        continue;
+      const Cell stand{block.x + back.x, block.y + back.y};
+      const int cost = d.at(stand);
+      if (cost != kUnreachable) found.push_back({cost, PushPlan(stand, push, pushes)});
+    }
+  }
+  TakeNearest(std::move(found), limits.crushes, plans);
+}
+
+}  // namespace
+
+std::vector<Plan> CandidatePlans(const Simulation& sim, const CandidateLimits& limits) {
+  const rules::GameState& s = sim.State;
+  const DistanceMap d = AllDistances(s);
+  std::vector<Plan> plans{ChasePlan()};
+  AddSheep(s, d, limits.sheep, plans);
+  AddCells(s, d, rules::FreezerTile, limits.freezers, plans);
+  AddCells(s, d, rules::Key, limits.keys, plans);
+  AddCrushes(s, d, limits, plans);
+  plans.push_back(WaitPlan(limits.wait));
+  return plans;
+}
+
+}  // namespace solver

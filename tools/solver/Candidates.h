@@ -1,0 +1,24 @@
+// The plans worth weighing in a given position: the plain chase, the
+// nearest few sheep one by one, the freezer tiles and keys in reach, the
+// blocks that can be pushed onto a snail against a wall, and a short wait.
+#pragma once
+
+#include <vector>
+
+#include "tools/solver/Policies.h"
+#include "tools/solver/Simulation.h"
+
+namespace solver {
+
+struct CandidateLimits {
+  int sheep = 3;
+  int freezers = 2;
+  int keys = 1;
+  int crushes = 3;
+  int crushReach = 6;  // how far a block may stand from the snail it is pushed at
+  int wait = 2;
+};
+
+std::vector<Plan> CandidatePlans(const Simulation& sim, const CandidateLimits& limits = {});
+
+}  // namespace solver

@@ -1,0 +1,136 @@
+#include "tools/solver/PathFinder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <queue>
+#include <vector>
+
+namespace solver {
+
+namespace {
+
+constexpr int kSide = DistanceMap::kSide;
+constexpr int kMaxKeys = 4;  // more keys in hand than this change no way worth telling apart
+constexpr int kLayers = kMaxKeys + 1;
+
+struct Node {
+  int cost;
+  int x;
+  int y;
+  int keys;
+  Action first;
+  bool operator>(const Node& o) const { return cost > o.cost; }
+};
+
+// The cost of stepping into (x, y) by the move (dx, dy) with `keys` in hand,
+// and the keys in hand after it; a cost below 0 means the step is refused.
+struct StepResult {
+  int cost;
+  int keys;
+};
+
+StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, int y, int dx, int dy, int keys) {
+  if (x < 0 || y < 0 || x >= kSide || y >= kSide) return {-1, keys};
+  switch (s.Grid(x, y)) {
+    case rules::Wall:
+    case rules::Snail:
+    case rules::SheepGenerator:
+      return {-1, keys};
+    case rules::Door:
+      if (keys < 1) return {-1, keys};
+      return {costs.step + costs.door, keys - 1};
+    case rules::Key:
+      return {costs.step, std::min(keys + 1, kMaxKeys)};
+    case rules::PushableBlock: {
+      const std::uint8_t b1 = s.Grid(x + dx, y + dy);
+      const std::uint8_t b2 = s.Grid(x + 2 * dx, y + 2 * dy);
+      if (b1 == rules::Empty || (b1 == rules::Snail && b2 == rules::Wall)) return {costs.step + costs.block, keys};
+      return {-1, keys};
+    }
+    default:
+      return {costs.step, keys};
+  }
+}
+
+struct Search {
+  const rules::GameState& state;
+  const PathCosts& costs;
+  std::vector<int> best = std::vector<int>(static_cast<std::size_t>(kSide * kSide * kLayers), kUnreachable);
+  std::priority_queue<Node, std::vector<Node>, std::greater<>> open;
+
+  static std::size_t Index(int x, int y, int keys) {
+    return static_cast<std::size_t>((x * kSide + y) * kLayers + keys);
+  }
+
+  void Push(const Node& n) {
+    int& b = best[Index(n.x, n.y, n.keys)];
+    if (b != kUnreachable && b <= n.cost) return;
+    b = n.cost;
+    open.push(n);
+  }
+
+  void Start() {
+    const int px = state.PlayerX;
+    const int py = state.PlayerY;
+    const int keys = std::min<int>(state.KeysHeld, kMaxKeys);
+    // The first steps are the player's own and follow its own test exactly.
+    for (Action move : kMoves) {
+      const Cell to = Towards({px, py}, move);
+      if (!rules::CanEnter(state, static_cast<std::int16_t>(to.x), static_cast<std::int16_t>(to.y))) continue;
+      const Cell d{to.x - px, to.y - py};
+      const StepResult r = StepInto(state, costs, to.x, to.y, d.x, d.y, keys);
+      if (r.cost >= 0) Push({r.cost, to.x, to.y, r.keys, move});
+    }
+  }
+
+  // Pops the next cheapest node that is still current; false when none is left.
+  bool Next(Node& n) {
+    while (!open.empty()) {
+      n = open.top();
+      open.pop();
+      if (best[Index(n.x, n.y, n.keys)] == n.cost) return true;
+    }
+    return false;
+  }
+
+  void Expand(const Node& n) {
+    for (Action move : kMoves) {
+      const Cell to = Towards({n.x, n.y}, move);
+      const StepResult r = StepInto(state, costs, to.x, to.y, to.x - n.x, to.y - n.y, n.keys);
+      if (r.cost >= 0) Push({n.cost + r.cost, to.x, to.y, r.keys, n.first});
+    }
+  }
+};
+
+}  // namespace
+
+Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs) {
+  if (isGoal({state.PlayerX, state.PlayerY})) return {true, kWait, 0, {state.PlayerX, state.PlayerY}};
+  Search search{state, costs};
+  search.Start();
+  Node n{};
+  while (search.Next(n)) {
+    if (isGoal({n.x, n.y})) return {true, n.first, n.cost, {n.x, n.y}};
+    // A sheep is eaten on entering its cell, so a way through it is a way like any other.
+    search.Expand(n);
+  }
+  return {};
+}
+
+DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs) {
+  DistanceMap map;
+  map.cost.fill(kUnreachable);
+  if (state.PlayerX < kSide && state.PlayerY < kSide)
+    map.cost[static_cast<std::size_t>(state.PlayerX * kSide + state.PlayerY)] = 0;
+  Search search{state, costs};
+  search.Start();
+  Node n{};
+  while (search.Next(n)) {
+    int& c = map.cost[static_cast<std::size_t>(n.x * kSide + n.y)];
+    if (c == kUnreachable || n.cost < c) c = n.cost;
+    search.Expand(n);
+  }
+  return map;
+}
+
+}  // namespace solver

@@ -1,0 +1,45 @@
+// The player's ways over the level as it stands: which cells it can reach
+// and the first key press of the cheapest way to a goal. Doors cost a key
+// from those in hand or picked up on the way; a block counts as a way when
+// it can be pushed on in the direction of the move.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "rules/GameState.h"
+#include "tools/solver/Simulation.h"
+
+namespace solver {
+
+struct PathCosts {
+  int step = 1;
+  int door = 12;   // on top of the step: keys are scarce, walk round when it is cheap
+  int block = 2;   // on top of the step: a push can shut the way behind it
+};
+
+struct Route {
+  bool found = false;
+  Action first = kWait;  // kWait when the player already stands on the goal
+  int cost = 0;
+  Cell goal;
+};
+
+using GoalTest = std::function<bool(Cell)>;
+
+// The cheapest way to a cell that passes `isGoal`.
+Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs = {});
+
+// The cost of the cheapest way to every cell of the level, -1 where there is none.
+inline constexpr int kUnreachable = -1;
+struct DistanceMap {
+  static constexpr int kSide = 50;  // the player only ever stands on 0..49
+  std::array<int, kSide * kSide> cost{};
+  int at(Cell c) const {
+    if (c.x < 0 || c.y < 0 || c.x >= kSide || c.y >= kSide) return kUnreachable;
+    return cost[static_cast<std::size_t>(c.x * kSide + c.y)];
+  }
+};
+DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs = {});
+
+}  // namespace solver

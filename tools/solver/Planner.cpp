@@ -1,0 +1,36 @@
+#include "tools/solver/Planner.h"
+
+#include "tools/solver/Evaluation.h"
+
+namespace solver {
+
+Rollout PlayOut(const Simulation& sim, Plan plan, int horizon) {
+  Rollout rollout{plan, {}, 0};
+  Simulation copy = sim;
+  PlanRunner runner(std::move(plan));
+  for (int t = 0; t < horizon && !LevelOver(copy); ++t) {
+    const Action a = runner.Next(copy);
+    rollout.actions.push_back(a);
+    Step(copy, a);
+  }
+  rollout.value = Evaluate(copy);
+  return rollout;
+}
+
+Rollout Decide(const Simulation& sim, const std::vector<Action>& kept, const PlannerOptions& options) {
+  std::vector<Plan> plans;
+  if (!kept.empty()) plans.push_back(ReplayPlan(kept));
+  for (Plan& p : CandidatePlans(sim, options.limits)) plans.push_back(std::move(p));
+  Rollout best;
+  bool any = false;
+  for (Plan& p : plans) {
+    Rollout r = PlayOut(sim, std::move(p), options.horizon);
+    if (!any || r.value > best.value) {
+      best = std::move(r);
+      any = true;
+    }
+  }
+  return best;
+}
+
+}  // namespace solver

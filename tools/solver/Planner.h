@@ -1,0 +1,32 @@
+// Chooses the move before each tick by playing every candidate plan out on
+// a copy of the game and keeping the one that ends best. The plan chosen
+// last time is always among them, so a choice is given up only for a better
+// one and the player does not dither between two goals.
+#pragma once
+
+#include <vector>
+
+#include "tools/solver/Candidates.h"
+#include "tools/solver/Policies.h"
+#include "tools/solver/Simulation.h"
+
+namespace solver {
+
+struct PlannerOptions {
+  int horizon = 30;  // ticks each plan is played out for
+  CandidateLimits limits;
+};
+
+struct Rollout {
+  Plan plan;
+  std::vector<Action> actions;  // as played, one a tick
+  double value = 0;
+};
+
+// Plays `plan` on a copy of `sim` for up to `horizon` ticks.
+Rollout PlayOut(const Simulation& sim, Plan plan, int horizon);
+
+// The best plan from here; `kept` is what is left of the plan chosen before.
+Rollout Decide(const Simulation& sim, const std::vector<Action>& kept, const PlannerOptions& options);
+
+}  // namespace solver

@@ -1,0 +1,133 @@
+#include "tools/solver/Policies.h"
+
+#include "tools/solver/Evaluation.h"
+#include "tools/solver/PathFinder.h"
+
+namespace solver {
+
+namespace {
+
+Action RouteTo(const rules::GameState& s, Cell goal) {
+  const Route r = FindRoute(s, [goal](Cell c) { return c == goal; });
+  return r.found ? r.first : kWait;
+}
+
+bool Holds(const rules::GameState& s, Cell c, std::uint8_t code) { return s.Grid(c.x, c.y) == code; }
+
+}  // namespace
+
+Plan ChasePlan() { return Plan{}; }
+
+Plan FollowPlan(int sheep) {
+  Plan p;
+  p.kind = PlanKind::Follow;
+  p.sheep = sheep;
+  return p;
+}
+
+Plan GoToPlan(Cell cell) {
+  Plan p;
+  p.kind = PlanKind::GoTo;
+  p.cell = cell;
+  return p;
+}
+
+Plan PushPlan(Cell stand, Action push, int count) {
+  Plan p;
+  p.kind = PlanKind::Push;
+  p.cell = stand;
+  p.push = push;
+  p.count = count;
+  return p;
+}
+
+Plan WaitPlan(int ticks) {
+  Plan p;
+  p.kind = PlanKind::Wait;
+  p.count = ticks;
+  return p;
+}
+
+Plan ReplayPlan(std::vector<Action> actions) {
+  Plan p;
+  p.kind = PlanKind::Replay;
+  p.actions = std::move(actions);
+  return p;
+}
+
+bool HoldBackLastSheep(const rules::GameState& s) {
+  return s.SheepEaten + 1 < s.SheepNeeded && GeneratorBreeds(s) && LiveSheep(s) == 1;
+}
+
+Action ChaseAction(const Simulation& sim) {
+  const rules::GameState& s = sim.State;
+  if (HoldBackLastSheep(s)) return kWait;
+  Route r = FindRoute(s, [&s](Cell c) { return Holds(s, c, rules::Sheep); });
+  if (r.found) return r.first;
+  r = FindRoute(s, [&s](Cell c) { return Holds(s, c, rules::Key); });
+  return r.found ? r.first : kWait;
+}
+
+Action PlanRunner::Next(const Simulation& sim) {
+  if (!finished_) {
+    const Action a = OwnPart(sim);
+    if (!finished_) return a;
+  }
+  return ChaseAction(sim);
+}
+
+Action PlanRunner::OwnPart(const Simulation& sim) {
+  const rules::GameState& s = sim.State;
+  const Cell player{s.PlayerX, s.PlayerY};
+  switch (plan_.kind) {
+    case PlanKind::Chase:
+      break;
+    case PlanKind::Follow: {
+      const rules::Creature& sheep = s.SheepTable[plan_.sheep];
+      if (sheep.Alive != 1) break;
+      const Route r = FindRoute(s, [&sheep](Cell c) { return c == Cell{sheep.X, sheep.Y}; });
+      if (r.found) return r.first;
+      break;
+    }
+    case PlanKind::GoTo:
+      if (player == plan_.cell) break;
+      if (const Action a = RouteTo(s, plan_.cell); a != kWait) return a;
+      break;
+    case PlanKind::Push:
+      if (player != plan_.cell && done_ == 0) {
+        if (const Action a = RouteTo(s, plan_.cell); a != kWait) return a;
+        break;
+      }
+      if (static_cast<int>(done_) < plan_.count && Holds(s, Towards(player, plan_.push), rules::PushableBlock)) {
+        ++done_;
+        return plan_.push;
+      }
+      break;
+    case PlanKind::Wait:
+      if (static_cast<int>(done_) < plan_.count) {
+        ++done_;
+        return kWait;
+      }
+      break;
+    case PlanKind::Replay:
+      if (done_ < plan_.actions.size()) return plan_.actions[done_++];
+      break;
+  }
+  finished_ = true;
+  return kWait;
+}
+
+std::string Describe(const Plan& plan) {
+  const auto at = [](Cell c) { return std::to_string(c.x) + "," + std::to_string(c.y); };
+  switch (plan.kind) {
+    case PlanKind::Chase: return "chase";
+    case PlanKind::Follow: return "follow sheep " + std::to_string(plan.sheep);
+    case PlanKind::GoTo: return "go to " + at(plan.cell);
+    case PlanKind::Push: return "push from " + at(plan.cell) + " key " + std::to_string(plan.push);
+    case PlanKind::Wait: return "wait " + std::to_string(plan.count);
+    case PlanKind::Replay: return "keep to the plan";
+  }
+  return {};
+}
+
+}  // namespace solver

@@ -1,0 +1,70 @@
+#include "tools/solver/Simulation.h"
+
+#include "platform/Random.h"
+
+namespace solver {
+
+namespace {
+
+// The solver only watches the state; it needs none of the events.
+class SilentEvents final : public rules::GameEvents {
+ public:
+  explicit SilentEvents(rules::GameState& state) : state_(state) {}
+  void SheepEatenByPlayer() override {}
+  void SheepEatenBySnail() override {}
+  void StatusChanged() override {}
+  void ViewChanged() override {}
+  void TitleRequested() override { state_.Running = 0; }
+  void LevelOver(bool) override {}
+
+ private:
+  rules::GameState& state_;
+};
+
+// Runs `play` on the simulation's state with its own clock and generator,
+// and keeps what the clock and the generator became.
+template <typename Play>
+void WithGame(Simulation& sim, Play play) {
+  platform::ManualClock clock(sim.Clock);
+  platform::Generator random(clock);
+  random.Seed(sim.Seed);
+  SilentEvents events(sim.State);
+  rules::Game game{sim.State, events, random};
+  play(game, clock);
+  sim.Clock = clock.MillisecondsSinceMidnight();
+  sim.Seed = random.seed();
+}
+
+}  // namespace
+
+Simulation StartSimulation(const std::string& levelFile, std::uint32_t clock) {
+  Simulation sim;
+  sim.Clock = clock % platform::kMillisecondsPerDay;
+  sim.State.Running = 0;
+  sim.State.TickMod2 = 0;
+  sim.State.TickMod10 = 0;
+  WithGame(sim, [&](rules::Game& game, platform::ManualClock&) { rules::StartLevel(game, levelFile); });
+  sim.State.Running = 1;
+  return sim;
+}
+
+void Step(Simulation& sim, Action action) {
+  WithGame(sim, [&](rules::Game& game, platform::ManualClock& clock) {
+    if (action != kWait) rules::Keypress(game, action);
+    clock.Advance(kTickMilliseconds);
+    rules::Timer1Timer(game);
+  });
+  ++sim.Ticks;
+}
+
+Cell Towards(Cell from, Action move) {
+  switch (move) {
+    case kUp: return {from.x, from.y - 1};
+    case kDown: return {from.x, from.y + 1};
+    case kLeft: return {from.x - 1, from.y};
+    case kRight: return {from.x + 1, from.y};
+    default: return from;
+  }
+}
+
+}  // namespace solver

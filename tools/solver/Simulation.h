@@ -1,0 +1,52 @@
+// A game that can be copied and played on at will: the state, the clock and
+// the generator's seed. Every step is played exactly as `woolbix-tool run`
+// plays its script, so what the solver finds replays the same way.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rules/GameState.h"
+
+namespace solver {
+
+inline constexpr std::uint32_t kTickMilliseconds = 500;
+
+// What the player does before a tick: press an arrow key, or nothing.
+enum Action : std::uint16_t {
+  kWait = 0,
+  kLeft = rules::kVkLeft,
+  kUp = rules::kVkUp,
+  kRight = rules::kVkRight,
+  kDown = rules::kVkDown,
+};
+
+inline constexpr Action kMoves[] = {kUp, kDown, kLeft, kRight};
+
+struct Simulation {
+  rules::GameState State;
+  std::uint32_t Clock = 0;
+  std::uint32_t Seed = 0;
+  int Ticks = 0;  // ticks played since the level start
+};
+
+// The level started at the clock, and play begun, as the run does it.
+Simulation StartSimulation(const std::string& levelFile, std::uint32_t clock);
+
+// One key press (unless waiting), then the clock moves on a tick and the tick runs.
+void Step(Simulation& sim, Action action);
+
+inline bool LevelOver(const Simulation& sim) { return sim.State.Running != 1; }
+inline bool LevelWon(const Simulation& sim) {
+  return LevelOver(sim) && sim.State.SheepEaten >= sim.State.SheepNeeded;
+}
+
+// The cell a move aims at from (x, y).
+struct Cell {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(Cell, Cell) = default;
+};
+Cell Towards(Cell from, Action move);
+
+}  // namespace solver

@@ -1,0 +1,37 @@
+// Plays a level to its end, or until it gives up, and keeps the moves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/solver/Planner.h"
+#include "tools/solver/Simulation.h"
+
+namespace solver {
+
+struct SolveOptions {
+  int maxTicks = 4000;  // over half an hour of play
+  PlannerOptions planner;
+};
+
+struct SolveResult {
+  std::uint32_t clock = 0;
+  bool over = false;  // false: still not over after maxTicks
+  bool won = false;
+  int eaten = 0;
+  int needed = 0;
+  int ticks = 0;
+  std::vector<Action> actions;  // one a tick
+};
+
+SolveResult Solve(const std::string& levelFile, std::uint32_t clock, const SolveOptions& options = {});
+
+// The clocks of `tries` tries, the first at `first`, spread over the day.
+std::vector<std::uint32_t> TryClocks(std::uint32_t first, int tries);
+
+// Solves at every clock, on as many threads as the machine has.
+std::vector<SolveResult> SolveAll(const std::string& levelFile, const std::vector<std::uint32_t>& clocks,
+                                  const SolveOptions& options = {});
+
+}  // namespace solver

@@ -1,0 +1,119 @@
+// The automatic player: plays a level on the rules alone and writes the
+// moves of a win as a script that `woolbix-tool run` replays.
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/Random.h"
+#include "tools/solver/Script.h"
+#include "tools/solver/Solver.h"
+#include "tools/woolbix-tool/Commands.h"
+
+namespace tool {
+
+namespace {
+
+struct SolveArguments {
+  std::string levelFile;
+  std::uint32_t clock = 0;
+  int tries = 1;
+  std::optional<std::string> scriptFile;
+  solver::SolveOptions options;
+};
+
+std::optional<long> Number(std::string_view text, long lowest, long highest) {
+  long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < lowest || value > highest)
+    return std::nullopt;
+  return value;
+}
+
+int Usage(std::ostream& err) {
+  err << "usage: woolbix-tool solve LEVELFILE [--clock MS] [--tries N] [--script FILE]\n"
+         "                          [--horizon TICKS] [--max-ticks TICKS]\n";
+  return 2;
+}
+
+std::optional<SolveArguments> Parse(Arguments args) {
+  SolveArguments parsed;
+  bool haveLevel = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool takesValue = a == "--clock" || a == "--tries" || a == "--script" || a == "--horizon" || a == "--max-ticks";
+    if (takesValue && i + 1 == args.size()) return std::nullopt;
+    std::optional<long> n;
+    if (a == "--clock") {
+      if (!(n = Number(args[++i], 0, platform::kMillisecondsPerDay - 1))) return std::nullopt;
+      parsed.clock = static_cast<std::uint32_t>(*n);
+    } else if (a == "--tries") {
+      if (!(n = Number(args[++i], 1, 100'000))) return std::nullopt;
+      parsed.tries = static_cast<int>(*n);
+    } else if (a == "--horizon") {
+      if (!(n = Number(args[++i], 1, 1000))) return std::nullopt;
+      parsed.options.planner.horizon = static_cast<int>(*n);
+    } else if (a == "--max-ticks") {
+      if (!(n = Number(args[++i], 1, 10'000'000))) return std::nullopt;
+      parsed.options.maxTicks = static_cast<int>(*n);
+    } else if (a == "--script") {
+      parsed.scriptFile = args[++i];
+    } else if (!haveLevel && !a.starts_with("--")) {
+      parsed.levelFile = a;
+      haveLevel = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!haveLevel) return std::nullopt;
+  return parsed;
+}
+
+void PrintResult(std::ostream& out, const solver::SolveResult& r) {
+  const char* outcome = !r.over ? "unfinished" : r.won ? "won" : "lost";
+  out << "clock " << r.clock << ' ' << outcome << " eaten " << r.eaten << " needed " << r.needed << " ticks "
+      << r.ticks << '\n';
+}
+
+bool WriteScriptFile(const std::string& fileName, const solver::SolveResult& r, std::ostream& err) {
+  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
+  solver::WriteScript(file, r.actions);
+  file.close();
+  if (!file) err << "error: cannot write " << fileName << '\n';
+  return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int SolveCommand(Arguments args, Streams io) {
+  const std::optional<SolveArguments> parsed = Parse(args);
+  if (!parsed) return Usage(io.err);
+  std::vector<solver::SolveResult> results;
+  try {
+    results = solver::SolveAll(parsed->levelFile, solver::TryClocks(parsed->clock, parsed->tries), parsed->options);
+  } catch (const std::exception& e) {
+    io.out << "error: " << e.what() << '\n';
+    return 1;
+  }
+  const solver::SolveResult* firstWin = nullptr;
+  int wins = 0;
+  for (const solver::SolveResult& r : results) {
+    PrintResult(io.out, r);
+    if (!r.won) continue;
+    ++wins;
+    if (firstWin == nullptr) firstWin = &r;
+  }
+  if (parsed->tries > 1)
+    io.out << "win rate " << wins << '/' << parsed->tries << " (" << (100 * wins + parsed->tries / 2) / parsed->tries
+           << "%)\n";
+  if (firstWin == nullptr) return 3;
+  if (parsed->scriptFile) {
+    if (!WriteScriptFile(*parsed->scriptFile, *firstWin, io.err)) return 1;
+    io.out << "script " << *parsed->scriptFile << " clock " << firstWin->clock << '\n';
+  }
+  return 0;
+}
+
+}  // namespace tool
