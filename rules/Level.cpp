@@ -10,6 +10,18 @@ namespace {
 
 std::string CellText(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
+// Without a Player cell the player starts on (0, 1) whatever it holds, and
+// its first key press writes Player there. A sheep or snail on that cell
+// would live on under the player, and leave behind an invisible creature
+// that erases the player as it moves: such a file cannot be played soundly.
+void RefuseCreatureUnderAbsentPlayer(const GameState& s, const std::string& fileName) {
+  const std::uint8_t start = s.Grid(s.PlayerX, s.PlayerY);
+  if (start == Sheep || start == Snail)
+    throw LevelFileError(fileName, s.PlayerX, s.PlayerY,
+                         std::string("no player cell, and the player's start ") + CellText(s.PlayerX, s.PlayerY) +
+                             " holds a " + (start == Sheep ? "sheep" : "snail"));
+}
+
 }  // namespace
 
 LevelFileError::LevelFileError(const std::string& fileName, int x, int y, const std::string& what)
@@ -37,6 +49,7 @@ void LoadLevel(Game& game, const std::string& fileName) {
   // Read-only: a level is never written, and a level on read-only media must still play.
   platform::ByteFile file(platform::ResolveFileName(fileName), platform::OpenMode::kRead);
   s.SheepNeeded = file.ReadByte();
+  bool sawPlayer = false;
   for (int x = 0; x < Grid::kLevelSize; ++x) {
     for (int y = 0; y < Grid::kLevelSize; ++y) {
       const std::uint8_t code = file.ReadByte();
@@ -51,6 +64,7 @@ void LoadLevel(Game& game, const std::string& fileName) {
       s.Grid(x, y) = code;
       switch (code) {
         case Player:
+          sawPlayer = true;
           s.PlayerX = static_cast<std::uint8_t>(x);
           s.PlayerY = static_cast<std::uint8_t>(y);
           break;
@@ -82,6 +96,7 @@ void LoadLevel(Game& game, const std::string& fileName) {
     }
   }
   file.Close();
+  if (!sawPlayer) RefuseCreatureUnderAbsentPlayer(s, fileName);
 }
 
 }  // namespace rules

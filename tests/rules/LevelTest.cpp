@@ -80,6 +80,7 @@ TEST_F(LevelTest, LoadsTheFullTablesAndIgnoresBytesPastTheLevel) {
   placed = 0;
   for (int x = 0; x <= 50 && placed < 255; ++x)
     for (int y = 10; y <= 14 && placed < 255; ++y, ++placed) level.Set(x, y, Snail);
+  level.Set(40, 40, Player);
   testing_support::WriteFile(dir.path() / "long.lvl", level.bytes() + std::string(100, '\x0b'));
   StartLevel(game, dir / "long.lvl");
   EXPECT_EQ(state.SheepCount, 255);
@@ -111,6 +112,10 @@ TEST_F(LevelTest, FaultyFilesAreRefusedWithTheirReason) {
       {"one byte short", full.substr(0, 2601), false, "Read beyond end of file", 1},
       {"code above 10", badCode, false, "Level file {}: cell (2, 3) holds 11, which is no cell code (0 to 10)", 1},
       {"256 sheep", sheep256, false, "Level file {}: more than 255 sheep (the 256th at (5, 0))", 255},
+      {"a sheep under the absent player", LevelBuilder().Set(0, 1, Sheep).bytes(), false,
+       "Level file {}: no player cell, and the player's start (0, 1) holds a sheep", 1},
+      {"a snail under the absent player", LevelBuilder().Set(0, 1, Snail).bytes(), false,
+       "Level file {}: no player cell, and the player's start (0, 1) holds a snail", 0},
       {"256 snails", snails256, false, "Level file {}: more than 255 snails (the 256th at (6, 48))", 1},
   };
   for (const FaultCase& c : cases) {
