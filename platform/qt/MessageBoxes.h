@@ -1,0 +1,25 @@
+// Every modal message box of both programs goes through this seam, so that a
+// window under test can answer its boxes with a fake instead of a person.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+enum class BoxIcon { Stop, Warning, Information };
+
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  // One OK button, modal; returns when the box has been dismissed.
+  virtual void Show(QWidget* parent, const QString& caption, const QString& text, BoxIcon icon) = 0;
+};
+
+class RealMessageBoxes final : public MessageBoxes {
+ public:
+  void Show(QWidget* parent, const QString& caption, const QString& text, BoxIcon icon) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// The program's one connection to the sound device. It owns SDL's audio
+// subsystem and the mixer, and hands each player a mixer channel of its own,
+// so that playing one cue never acts on another.
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+struct SoundSystemOptions {
+  int frequency = 44100;
+  int channels = 2;  // stereo
+  // Samples per buffer: short, so that a cue is heard with the event that
+  // played it and not a good fraction of a second later.
+  int bufferSamples = 512;
+};
+
+class SoundSystem {
+ public:
+  // Throws SoundError with SDL's text when there is no usable audio device;
+  // the caller decides whether to go on without sound.
+  explicit SoundSystem(SoundSystemOptions options = {});
+  ~SoundSystem();
+  SoundSystem(const SoundSystem&) = delete;
+  SoundSystem& operator=(const SoundSystem&) = delete;
+
+  // A mixer channel for one player, until handed back.
+  int ReserveChannel();
+  void ReleaseChannel(int channel) noexcept;
+
+  // What the device was actually opened with.
+  int Frequency() const noexcept { return frequency_; }
+  int OutputChannels() const noexcept { return outputChannels_; }
+  int BytesPerFrame() const noexcept { return bytesPerFrame_; }
+
+ private:
+  std::vector<bool> reserved_;
+  int frequency_ = 0;
+  int outputChannels_ = 0;
+  int bytesPerFrame_ = 0;
+};
+
+}  // namespace platform
