@@ -1,16 +1,14 @@
 #include "tools/solver/Evaluation.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
 #include "tools/solver/PathFinder.h"
+#include "tools/solver/SnailReach.h"
 
 namespace solver {
 
 namespace {
 
-using rules::Grid;
 
 constexpr double kWon = 1e12;
 constexpr double kLost = -1e12;
@@ -22,40 +20,6 @@ constexpr double kSheepOutOfReach = 2e4;
 constexpr double kDeadSnail = 2e4;
 constexpr double kPerStep = 100;
 constexpr double kNoSheepInReach = 1e4;
-
-// Cells of the whole array that some live snail can reach, walking only
-// where a snail may step.
-std::vector<bool> SnailReach(const rules::GameState& s) {
-  std::vector<bool> seen(static_cast<std::size_t>(Grid::kSide * Grid::kSide), false);
-  std::vector<Cell> todo;
-  const auto index = [](Cell c) { return static_cast<std::size_t>((c.x - Grid::kLow) * Grid::kSide + (c.y - Grid::kLow)); };
-  for (int i = 1; i <= s.SnailCount; ++i) {
-    const rules::Creature& snail = s.SnailTable[i];
-    if (snail.Alive != 1) continue;
-    const Cell c{snail.X, snail.Y};
-    if (!seen[index(c)]) {
-      seen[index(c)] = true;
-      todo.push_back(c);
-    }
-  }
-  while (!todo.empty()) {
-    const Cell c = todo.back();
-    todo.pop_back();
-    for (Action move : kMoves) {
-      const Cell n = Towards(c, move);
-      if (!Grid::InArray(n.x, n.y) || seen[index(n)]) continue;
-      const std::uint8_t code = s.Grid(n.x, n.y);
-      if (code != rules::Empty && code != rules::Sheep) continue;
-      seen[index(n)] = true;
-      todo.push_back(n);
-    }
-  }
-  return seen;
-}
-
-bool AtRisk(const std::vector<bool>& reach, const rules::Creature& sheep) {
-  return reach[static_cast<std::size_t>((sheep.X - Grid::kLow) * Grid::kSide + (sheep.Y - Grid::kLow))];
-}
 
 int DeadSnails(const rules::GameState& s) {
   int dead = 0;
@@ -72,7 +36,7 @@ struct Supply {
 };
 
 Supply CountSupply(const rules::GameState& s) {
-  const std::vector<bool> reach = SnailReach(s);
+  const SnailSteps snails = StepsOfSnails(s);
   const DistanceMap distances = AllDistances(s);
   Supply supply;
   for (int i = 1; i <= s.SheepCount; ++i) {
@@ -84,7 +48,7 @@ Supply CountSupply(const rules::GameState& s) {
       continue;
     }
     if (supply.nearest == kUnreachable || d < supply.nearest) supply.nearest = d;
-    if (AtRisk(reach, sheep))
+    if (snails.at({sheep.X, sheep.Y}) != SnailSteps::kNever)
       ++supply.atRisk;
     else
       ++supply.safe;

@@ -53,6 +53,7 @@ StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, in
 }
 
 struct Search {
+  Search(const rules::GameState& s, const PathCosts& c) : state(s), costs(c) {}
   const rules::GameState& state;
   const PathCosts& costs;
   std::vector<int> best = std::vector<int>(static_cast<std::size_t>(kSide * kSide * kLayers), kUnreachable);
@@ -106,7 +107,7 @@ struct Search {
 
 Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs) {
   if (isGoal({state.PlayerX, state.PlayerY})) return {true, kWait, 0, {state.PlayerX, state.PlayerY}};
-  Search search{state, costs};
+  Search search(state, costs);
   search.Start();
   Node n{};
   while (search.Next(n)) {
@@ -117,12 +118,29 @@ Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const Pat
   return {};
 }
 
+std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
+                              const PathCosts& costs) {
+  std::vector<Route> routes;
+  if (isGoal({state.PlayerX, state.PlayerY})) routes.push_back({true, kWait, 0, {state.PlayerX, state.PlayerY}});
+  Search search(state, costs);
+  search.Start();
+  Node n{};
+  while (static_cast<int>(routes.size()) < most && search.Next(n)) {
+    if (!routes.empty() && n.cost > routes.front().cost + slack) break;
+    const Cell at{n.x, n.y};
+    const bool seen = std::any_of(routes.begin(), routes.end(), [at](const Route& r) { return r.goal == at; });
+    if (isGoal(at) && !seen) routes.push_back({true, n.first, n.cost, at});
+    search.Expand(n);
+  }
+  return routes;
+}
+
 DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs) {
   DistanceMap map;
   map.cost.fill(kUnreachable);
   if (state.PlayerX < kSide && state.PlayerY < kSide)
     map.cost[static_cast<std::size_t>(state.PlayerX * kSide + state.PlayerY)] = 0;
-  Search search{state, costs};
+  Search search(state, costs);
   search.Start();
   Node n{};
   while (search.Next(n)) {

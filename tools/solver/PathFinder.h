@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "rules/GameState.h"
 #include "tools/solver/Simulation.h"
@@ -29,6 +30,11 @@ using GoalTest = std::function<bool(Cell)>;
 
 // The cheapest way to a cell that passes `isGoal`.
 Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs = {});
+
+// The cheapest ways to up to `most` different goals, cheapest first, leaving
+// out goals that cost more than `slack` above the cheapest.
+std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
+                              const PathCosts& costs = {});
 
 // The cost of the cheapest way to every cell of the level, -1 where there is none.
 inline constexpr int kUnreachable = -1;

@@ -2,6 +2,7 @@
 
 #include "tools/solver/Evaluation.h"
 #include "tools/solver/PathFinder.h"
+#include "tools/solver/SnailReach.h"
 
 namespace solver {
 
@@ -13,6 +14,11 @@ Action RouteTo(const rules::GameState& s, Cell goal) {
 }
 
 bool Holds(const rules::GameState& s, Cell c, std::uint8_t code) { return s.Grid(c.x, c.y) == code; }
+
+// How many sheep near the player the chase weighs, and how much further than
+// the nearest they may be.
+constexpr int kChoices = 4;
+constexpr int kChoiceSlack = 12;
 
 }  // namespace
 
@@ -59,12 +65,40 @@ bool HoldBackLastSheep(const rules::GameState& s) {
   return s.SheepEaten + 1 < s.SheepNeeded && GeneratorBreeds(s) && LiveSheep(s) == 1;
 }
 
+namespace {
+
+// A sheep a snail can reach within this many ticks is worth going for first.
+constexpr int kDangerTicks = 20;
+constexpr int kSnailTicksPerStep = 2;
+
+// Of the sheep near the player, the one a snail is about to take while the
+// player can still get there first; else the nearest.
+Action ChooseSheep(const rules::GameState& s, const std::vector<Route>& routes) {
+  if (routes.size() == 1 || s.SnailCount == 0) return routes.front().first;
+  const SnailSteps snails = StepsOfSnails(s, kDangerTicks / kSnailTicksPerStep);
+  const Route* chosen = &routes.front();
+  int soonest = kDangerTicks + 1;
+  for (const Route& r : routes) {
+    const int steps = snails.at(r.goal);
+    if (steps == SnailSteps::kNever) continue;
+    const int ticks = kSnailTicksPerStep * steps;
+    if (ticks < soonest && r.cost <= ticks) {
+      soonest = ticks;
+      chosen = &r;
+    }
+  }
+  return chosen->first;
+}
+
+}  // namespace
+
 Action ChaseAction(const Simulation& sim) {
   const rules::GameState& s = sim.State;
   if (HoldBackLastSheep(s)) return kWait;
-  Route r = FindRoute(s, [&s](Cell c) { return Holds(s, c, rules::Sheep); });
-  if (r.found) return r.first;
-  r = FindRoute(s, [&s](Cell c) { return Holds(s, c, rules::Key); });
+  const std::vector<Route> routes =
+      FindRoutes(s, [&s](Cell c) { return Holds(s, c, rules::Sheep); }, kChoices, kChoiceSlack);
+  if (!routes.empty()) return ChooseSheep(s, routes);
+  const Route r = FindRoute(s, [&s](Cell c) { return Holds(s, c, rules::Key); });
   return r.found ? r.first : kWait;
 }
 

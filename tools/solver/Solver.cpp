@@ -24,6 +24,7 @@ SolveResult Solve(const std::string& levelFile, std::uint32_t clock, const Solve
   std::vector<Action> kept;
   while (!LevelOver(sim) && sim.Ticks < options.maxTicks) {
     Rollout best = Decide(sim, kept, options.planner);
+    if (options.onDecision) options.onDecision(sim, best);
     const Action a = best.actions.empty() ? kWait : best.actions.front();
     if (!best.actions.empty()) best.actions.erase(best.actions.begin());
     kept = std::move(best.actions);
@@ -61,7 +62,9 @@ std::vector<SolveResult> SolveAll(const std::string& levelFile, const std::vecto
       }
     }
   };
-  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, clocks.size());
+  // A watcher of the choices sees one game at a time.
+  const std::size_t threads =
+      options.onDecision ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, clocks.size());
   {
     std::vector<std::jthread> pool;
     for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace solver {
 struct SolveOptions {
   int maxTicks = 4000;  // over half an hour of play
   PlannerOptions planner;
+  // Told of each choice before its move is played: for watching the player think.
+  std::function<void(const Simulation&, const Rollout&)> onDecision;
 };
 
 struct SolveResult {

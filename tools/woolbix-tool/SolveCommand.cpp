@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Random.h"
+#include "tools/solver/Evaluation.h"
 #include "tools/solver/Script.h"
 #include "tools/solver/Solver.h"
 #include "tools/woolbix-tool/Commands.h"
@@ -21,6 +22,7 @@ struct SolveArguments {
   std::uint32_t clock = 0;
   int tries = 1;
   std::optional<std::string> scriptFile;
+  bool trace = false;
   solver::SolveOptions options;
 };
 
@@ -34,7 +36,7 @@ std::optional<long> Number(std::string_view text, long lowest, long highest) {
 
 int Usage(std::ostream& err) {
   err << "usage: woolbix-tool solve LEVELFILE [--clock MS] [--tries N] [--script FILE]\n"
-         "                          [--horizon TICKS] [--max-ticks TICKS]\n";
+         "                          [--horizon TICKS] [--max-ticks TICKS] [--trace]\n";
   return 2;
 }
 
@@ -58,6 +60,8 @@ std::optional<SolveArguments> Parse(Arguments args) {
     } else if (a == "--max-ticks") {
       if (!(n = Number(args[++i], 1, 10'000'000))) return std::nullopt;
       parsed.options.maxTicks = static_cast<int>(*n);
+    } else if (a == "--trace") {
+      parsed.trace = true;
     } else if (a == "--script") {
       parsed.scriptFile = args[++i];
     } else if (!haveLevel && !a.starts_with("--")) {
@@ -77,6 +81,14 @@ void PrintResult(std::ostream& out, const solver::SolveResult& r) {
       << r.ticks << '\n';
 }
 
+// One line a tick: what the player saw, chose and expects.
+void Trace(std::ostream& err, const solver::Simulation& sim, const solver::Rollout& r) {
+  const rules::GameState& s = sim.State;
+  err << "tick " << sim.Ticks << " player " << int{s.PlayerX} << ',' << int{s.PlayerY} << " eaten "
+      << int{s.SheepEaten} << " live " << solver::LiveSheep(s) << " plan " << solver::Describe(r.plan) << " move "
+      << (r.actions.empty() ? 0 : int{r.actions.front()}) << " value " << r.value << '\n';
+}
+
 bool WriteScriptFile(const std::string& fileName, const solver::SolveResult& r, std::ostream& err) {
   std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
   solver::WriteScript(file, r.actions);
@@ -90,9 +102,11 @@ bool WriteScriptFile(const std::string& fileName, const solver::SolveResult& r, 
 int SolveCommand(Arguments args, Streams io) {
   const std::optional<SolveArguments> parsed = Parse(args);
   if (!parsed) return Usage(io.err);
+  SolveArguments run = *parsed;
+  if (run.trace) run.options.onDecision = [&io](const solver::Simulation& sim, const solver::Rollout& r) { Trace(io.err, sim, r); };
   std::vector<solver::SolveResult> results;
   try {
-    results = solver::SolveAll(parsed->levelFile, solver::TryClocks(parsed->clock, parsed->tries), parsed->options);
+    results = solver::SolveAll(run.levelFile, solver::TryClocks(run.clock, run.tries), run.options);
   } catch (const std::exception& e) {
     io.out << "error: " << e.what() << '\n';
     return 1;
