@@ -1,0 +1,250 @@
+#include "platform/sound/MixerSoundPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <chrono>
+#include <thread>
+
+#include "tests/support/LevelBuilder.h"
+#include "tests/sound/SoundFiles.h"
+#include "platform/sound/SoundError.h"
+#include "platform/sound/SoundSystem.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::DeviceKind;
+using platform::MixerSoundPlayer;
+using platform::SoundError;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+// Counts the bytes of sound the mixer takes from a channel, from the moment
+// it is attached until that play ends, so a test can tell how much of the
+// sound was heard. The mixer detaches it when the play ends, also when a new
+// play cuts the running one short.
+class HeardBytes {
+ public:
+  explicit HeardBytes(int channel) : channel_(channel) {
+    Mix_RegisterEffect(channel, &HeardBytes::Count, &HeardBytes::Ended, this);
+  }
+  ~HeardBytes() { Mix_UnregisterEffect(channel_, &HeardBytes::Count); }
+  HeardBytes(const HeardBytes&) = delete;
+  HeardBytes& operator=(const HeardBytes&) = delete;
+  long long bytes() const { return bytes_; }
+  bool ended() const { return ended_; }
+
+ private:
+  static void Count(int, void*, int length, void* self) { static_cast<HeardBytes*>(self)->bytes_ += length; }
+  static void Ended(int, void* self) { static_cast<HeardBytes*>(self)->ended_ = true; }
+
+  int channel_;
+  std::atomic<long long> bytes_{0};
+  std::atomic<bool> ended_{false};
+};
+
+void WaitUntil(const std::function<bool()>& done) {
+  while (!done()) std::this_thread::sleep_for(2ms);
+}
+
+class MixerSoundPlayerTest : public testing::Test {
+ protected:
+  std::string MakeWave(const std::string& name, std::chrono::milliseconds length) {
+    WriteFile(dir.path() / name, testing_support::WaveFileBytes(length));
+    return dir / name;
+  }
+
+  long long ChunkBytes(const MixerSoundPlayer& player) const {
+    return player.Length().count() * system.Frequency() / 1000 * system.BytesPerFrame();
+  }
+
+  TempDir dir;
+  platform::SoundSystem system;
+};
+
+TEST_F(MixerSoundPlayerTest, OpensEitherKindOnAWaveAtTheStart) {
+  const auto file = MakeWave("munch.wav", 250ms);
+  for (auto kind : {DeviceKind::WaveAudio, DeviceKind::Automatic}) {
+    MixerSoundPlayer player(system);
+    player.Open(file, kind);
+    EXPECT_TRUE(player.IsOpen());
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_NEAR(static_cast<double>(player.Length().count()), 250.0, 2.0);
+  }
+}
+
+TEST_F(MixerSoundPlayerTest, WaveAudioTakesOnlyWavesWhileAutomaticTakesWhatTheMixerDecodes) {
+  WriteFile(dir.path() / "munch.voc", testing_support::VoiceFileBytes(100ms));
+  MixerSoundPlayer player(system);
+  player.Open(dir / "munch.voc", DeviceKind::Automatic);
+  EXPECT_TRUE(player.IsOpen());
+  player.Play(true);
+
+  try {
+    player.Open(dir / "munch.voc", DeviceKind::WaveAudio);
+    FAIL() << "a voice file opened on the wave-audio device";
+  } catch (const SoundError& error) {
+    EXPECT_STRNE(error.what(), "");
+    EXPECT_STREQ(error.what(), SDL_GetError()) << "the text is not the sound library's own";
+  }
+  EXPECT_FALSE(player.IsOpen()) << "the failed open must not leave the old sound open";
+}
+
+TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheLibrarysText) {
+  WriteFile(dir.path() / "notes.txt", "not a sound at all, just some words\r\n");
+  WriteFile(dir.path() / "empty.wav", "");
+  struct Case {
+    std::string file;
+    DeviceKind kind;
+  };
+  for (const Case& c : {Case{dir / "missing.wav", DeviceKind::WaveAudio}, Case{dir / "missing.ogg", DeviceKind::Automatic},
+                        Case{dir / "notes.txt", DeviceKind::WaveAudio}, Case{dir / "notes.txt", DeviceKind::Automatic},
+                        Case{dir / "empty.wav", DeviceKind::WaveAudio}, Case{dir / "empty.wav", DeviceKind::Automatic},
+                        Case{dir.path().string(), DeviceKind::Automatic}}) {
+    SCOPED_TRACE(c.file);
+    MixerSoundPlayer player(system);
+    try {
+      player.Open(c.file, c.kind);
+      ADD_FAILURE() << "opened";
+    } catch (const SoundError& error) {
+      EXPECT_STRNE(error.what(), "");
+      EXPECT_STREQ(error.what(), SDL_GetError());
+    }
+    EXPECT_FALSE(player.IsOpen());
+    EXPECT_THROW(player.Play(false), SoundError) << "a play after a failed open is an error";
+  }
+  MixerSoundPlayer player(system);
+  try {
+    player.Open(dir / "missing.wav", DeviceKind::WaveAudio);
+  } catch (const SoundError& error) {
+    EXPECT_NE(std::string(error.what()).find("missing.wav"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(MixerSoundPlayerTest, PlayBeforeAnyOpenIsAnErrorAndCloseIsHarmless) {
+  MixerSoundPlayer player(system);
+  player.Close();
+  try {
+    player.Play(true);
+    FAIL() << "played without an open";
+  } catch (const SoundError& error) {
+    EXPECT_STREQ(error.what(), platform::kSoundNotOpenText);
+  }
+}
+
+TEST_F(MixerSoundPlayerTest, PlayWithWaitReturnsWhenTheSoundHasEndedAndKeepsTheWindowServed) {
+  MixerSoundPlayer player(system);
+  player.Open(MakeWave("woolbix.wav", 200ms), DeviceKind::Automatic);
+  int served = 0;
+  player.Play(true, [&] { ++served; });
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_GT(served, 0);
+  EXPECT_TRUE(player.IsOpen());
+}
+
+TEST_F(MixerSoundPlayerTest, PlayWithoutWaitReturnsAtOnceAndSoundsOn) {
+  MixerSoundPlayer player(system);
+  player.Open(MakeWave("munch.wav", 1000ms), DeviceKind::WaveAudio);
+  player.Play(false);
+  EXPECT_TRUE(player.IsPlaying());
+}
+
+TEST_F(MixerSoundPlayerTest, ASecondPlayWhileSoundingNeitherRestartsNorRepeats) {
+  MixerSoundPlayer player(system);
+  player.Open(MakeWave("munch.wav", 300ms), DeviceKind::WaveAudio);
+  const long long whole = ChunkBytes(player);
+  player.Play(false);
+  HeardBytes heard(player.Channel());
+  WaitUntil([&] { return heard.bytes() >= whole / 2; });
+  ASSERT_TRUE(player.IsPlaying());
+
+  player.Play(false);
+  EXPECT_FALSE(heard.ended()) << "the running play was cut short";
+  player.Play(true);  // waits for the one sound still running
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_TRUE(heard.ended());
+  EXPECT_LE(heard.bytes(), whole) << "the sound began again";
+}
+
+TEST_F(MixerSoundPlayerTest, APlayAfterTheEndRewindsAndPlaysTheWholeSoundAgain) {
+  MixerSoundPlayer player(system);
+  player.Open(MakeWave("munch.wav", 150ms), DeviceKind::WaveAudio);
+  const long long whole = ChunkBytes(player);
+  player.Play(true);
+  ASSERT_FALSE(player.IsPlaying());
+
+  player.Play(false);
+  EXPECT_TRUE(player.IsPlaying());
+  HeardBytes heard(player.Channel());
+  WaitUntil([&] { return !player.IsPlaying(); });
+  // All but what the mixer may have taken before the count was attached.
+  EXPECT_GT(heard.bytes(), whole * 3 / 4);
+}
+
+TEST_F(MixerSoundPlayerTest, CuesSoundIndependently) {
+  MixerSoundPlayer numnum(system);
+  MixerSoundPlayer munch(system);
+  EXPECT_NE(numnum.Channel(), munch.Channel());
+  numnum.Open(MakeWave("numnum.wav", 2000ms), DeviceKind::Automatic);
+  munch.Open(MakeWave("munch.wav", 100ms), DeviceKind::WaveAudio);
+
+  numnum.Play(false);
+  munch.Play(true);
+  EXPECT_FALSE(munch.IsPlaying());
+  EXPECT_TRUE(numnum.IsPlaying()) << "one cue's end stopped another";
+
+  munch.Play(false);
+  munch.Close();
+  EXPECT_TRUE(numnum.IsPlaying()) << "closing one cue stopped another";
+  {
+    MixerSoundPlayer intro(system);
+    intro.Open(MakeWave("woolbix.wav", 50ms), DeviceKind::Automatic);
+    intro.Play(true);
+  }
+  EXPECT_TRUE(numnum.IsPlaying()) << "a player's end stopped another";
+}
+
+TEST_F(MixerSoundPlayerTest, OpenWhileOpenClosesFirstAndStartsAtTheBeginning) {
+  MixerSoundPlayer player(system);
+  const auto file = MakeWave("woolbix.wav", 1000ms);
+  player.Open(file, DeviceKind::Automatic);
+  player.Play(false);
+  player.Open(MakeWave("snailz.wav", 100ms), DeviceKind::Automatic);
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_NEAR(static_cast<double>(player.Length().count()), 100.0, 2.0);
+
+  player.Play(false);
+  player.Close();
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_EQ(Mix_Playing(player.Channel()), 0) << "the closed player sounds on";
+  EXPECT_THROW(player.Play(false), SoundError);
+}
+
+TEST_F(MixerSoundPlayerTest, ChannelsOfEndedPlayersAreUsedAgain) {
+  int channel = -1;
+  {
+    MixerSoundPlayer first(system);
+    channel = first.Channel();
+  }
+  MixerSoundPlayer second(system);
+  EXPECT_EQ(second.Channel(), channel);
+}
+
+TEST(UnavailableSoundPlayerTest, EveryOpenFailsWithTheReasonThereIsNoSound) {
+  platform::UnavailableSoundPlayer player("No available audio device");
+  try {
+    player.Open("munch.wav", DeviceKind::WaveAudio);
+    FAIL();
+  } catch (const SoundError& error) {
+    EXPECT_STREQ(error.what(), "No available audio device");
+  }
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_THROW(player.Play(true), SoundError);
+  player.Close();
+}
+
+}  // namespace
