@@ -21,6 +21,13 @@ int RunCommand(Arguments args, Streams io);
 // Plays one level automatically and writes the moves of a win as a run script.
 int SolveCommand(Arguments args, Streams io);
 
+// Level text to level file, written whole or not at all.
+int CompileCommand(Arguments args, Streams io);
+// Level file to level text on standard output.
+int DecompileCommand(Arguments args, Streams io);
+// Loads level files as the game does and tells what each holds.
+int CheckCommand(Arguments args, Streams io);
+
 // Finds and runs the named command; prints the usage for an unknown one.
 int Dispatch(Arguments args, Streams io);
 

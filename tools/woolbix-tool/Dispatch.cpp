@@ -16,6 +16,9 @@ struct CommandEntry {
 
 constexpr std::array kCommands{
     CommandEntry{"run", RunCommand, "run LEVELFILE [--clock MS] < SCRIPT"},
+    CommandEntry{"compile", CompileCommand, "compile TEXT OUT"},
+    CommandEntry{"decompile", DecompileCommand, "decompile LEVEL > TEXT"},
+    CommandEntry{"check", CheckCommand, "check LEVEL..."},
     CommandEntry{"solve", SolveCommand, "solve LEVELFILE [--clock MS] [--tries N] [--script FILE]"},
 };
 

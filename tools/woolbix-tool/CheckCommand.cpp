@@ -1,0 +1,112 @@
+// Validates level files with the game's own loader and tells what each one
+// holds, so that a level is known to load before anyone plays it.
+#include <array>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "platform/FileNames.h"
+#include "platform/IoError.h"
+#include "platform/Random.h"
+#include "rules/GameState.h"
+#include "tools/woolbix-tool/Commands.h"
+
+namespace tool {
+
+namespace {
+
+constexpr std::array<const char*, rules::kHighestCellCode + 1> kCodeNames{
+    "Empty", "Wall", "Door", "Key", "PushableBlock", "SheepGenerator",
+    "Sheep", "Snail", "FreezerTile", "Player", "FrozenTile"};
+
+class SilentEvents final : public rules::GameEvents {
+ public:
+  void SheepEatenByPlayer() override {}
+  void SheepEatenBySnail() override {}
+  void StatusChanged() override {}
+  void ViewChanged() override {}
+  void TitleRequested() override {}
+  void LevelOver(bool) override {}
+};
+
+using Counts = std::array<int, rules::kHighestCellCode + 1>;
+
+Counts CountCells(const rules::Grid& grid) {
+  Counts counts{};
+  for (int x = 0; x < rules::Grid::kLevelSize; ++x)
+    for (int y = 0; y < rules::Grid::kLevelSize; ++y) ++counts[grid(x, y)];
+  return counts;
+}
+
+std::string Cell(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+// A short file stops the loader at the first missing byte; say which cell that is.
+std::string ShortFileDetail(const std::string& fileName) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(platform::ResolveFileName(fileName), ec);
+  if (ec) return "";
+  const auto have = static_cast<int>(size);
+  const std::string head = ": the file has " + std::to_string(have) + " bytes of 2602";
+  if (have <= 1) return head + ", no cell at all";
+  return head + ", so cell " + Cell((have - 1) / rules::Grid::kLevelSize, (have - 1) % rules::Grid::kLevelSize) +
+         " and all after it are missing";
+}
+
+void Report(std::ostream& out, const std::string& fileName, const rules::GameState& s) {
+  const Counts counts = CountCells(s.Grid);
+  out << fileName << ": ok\n  needed " << int{s.SheepNeeded} << "\n  cells";
+  for (std::size_t code = 0; code < counts.size(); ++code) out << ' ' << kCodeNames[code] << ' ' << counts[code];
+  out << "\n  player " << int{s.PlayerX} << ' ' << int{s.PlayerY};
+  if (counts[rules::Player] == 0) out << " (no player cell: the player starts here)";
+  if (counts[rules::Player] > 1) out << " (the last of " << counts[rules::Player] << " player cells)";
+  out << "\n  generator ";
+  if (s.GeneratorPresent != 1) {
+    out << "none\n";
+  } else {
+    out << int{s.GeneratorX} << ' ' << int{s.GeneratorY};
+    if (counts[rules::SheepGenerator] > 1) out << " (the last of " << counts[rules::SheepGenerator] << ")";
+    if (s.GeneratorX == 0 || s.GeneratorY == 0) out << " (on column or row 0: it never breeds)";
+    out << '\n';
+  }
+  if (s.GeneratorPresent != 1 && s.SheepNeeded > s.SheepCount)
+    out << "  warning: " << int{s.SheepNeeded} << " sheep needed but only " << s.SheepCount
+        << " in the level and no generator: it cannot be won\n";
+}
+
+// False when the file is faulty; the fault goes to the error stream.
+bool CheckOne(const std::string& fileName, Streams io) {
+  rules::GameState state;
+  SilentEvents events;
+  platform::ManualClock clock;
+  platform::Generator random(clock);
+  rules::Game game{state, events, random};
+  try {
+    rules::StartLevel(game, fileName);
+    Report(io.out, fileName, state);
+    return true;
+  } catch (const platform::IoError& e) {
+    std::string detail;
+    if (e.code() == platform::kReadBeyondEndOfFile) detail = ShortFileDetail(fileName);
+    io.out.flush();
+    io.err << "error: Level file " << fileName << ": " << platform::UserMessage(e) << detail << '\n';
+  } catch (const std::exception& e) {
+    io.out.flush();
+    io.err << "error: " << platform::UserMessage(e) << '\n';
+  }
+  return false;
+}
+
+}  // namespace
+
+int CheckCommand(Arguments args, Streams io) {
+  if (args.empty()) {
+    io.err << "usage: woolbix-tool check LEVEL...\n";
+    return 2;
+  }
+  bool allGood = true;
+  for (const std::string& fileName : args) allGood = CheckOne(fileName, io) && allGood;
+  return allGood ? 0 : 1;
+}
+
+}  // namespace tool

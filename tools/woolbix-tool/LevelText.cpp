@@ -1,0 +1,168 @@
+#include "tools/woolbix-tool/LevelText.h"
+
+#include <charconv>
+#include <vector>
+
+#include "rules/GameState.h"
+
+namespace tool {
+
+namespace {
+
+constexpr int kSide = rules::Grid::kLevelSize;
+constexpr std::string_view kHeaderWord = "needed ";
+
+std::string CellText(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+std::size_t Offset(int x, int y) { return static_cast<std::size_t>(1 + kSide * x + y); }
+
+// Lines without their ends; a final line end starts no line of its own.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::string Shown(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0x21 && byte < 0x7F) return std::string("'") + c + "'";
+  return "byte " + std::to_string(byte);
+}
+
+class Parser {
+ public:
+  Parser(std::string_view text, const std::string& fileName)
+      : lines_(SplitLines(text)), fileName_(fileName), bytes_(rules::kLevelFileSize, '\0') {}
+
+  std::string Parse() {
+    std::size_t at = 0;
+    while (at < lines_.size() && lines_[at].starts_with(';')) ++at;
+    headerLine_ = static_cast<int>(at) + 1;
+    bytes_[0] = static_cast<char>(Header(at));
+    for (int y = 0; y < kSide; ++y) Row(y);
+    const std::size_t rowsEnd = at + 1 + kSide;
+    if (lines_.size() > rowsEnd)
+      Fail(static_cast<int>(rowsEnd) + 1, 1, "more than 51 rows: a level has rows 0 to 50 and nothing after them");
+    CheckCreatures();
+    return bytes_;
+  }
+
+ private:
+  [[noreturn]] void Fail(int line, int column, const std::string& message) const {
+    throw LevelTextError(fileName_, line, column, message);
+  }
+
+  int RowLine(int y) const { return headerLine_ + 1 + y; }
+
+  std::uint8_t Header(std::size_t at) const {
+    const std::string expected = "expected the header \"needed N\", N the sheep needed (0 to 255)";
+    if (at == lines_.size()) Fail(headerLine_, 1, expected + ", but the text ends here");
+    const std::string_view line = lines_[at];
+    if (!line.starts_with(kHeaderWord)) Fail(headerLine_, 1, expected);
+    const std::string_view number = line.substr(kHeaderWord.size());
+    const int column = static_cast<int>(kHeaderWord.size()) + 1;
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || ec == std::errc::invalid_argument)
+      Fail(headerLine_, column, "the sheep needed must be a number from 0 to 255");
+    if (end != number.data() + number.size())
+      Fail(headerLine_, column + static_cast<int>(end - number.data()), "nothing may follow the sheep needed");
+    if (ec == std::errc::result_out_of_range || value > 255)
+      Fail(headerLine_, column, "the sheep needed must be 0 to 255, not " + std::string(number));
+    return static_cast<std::uint8_t>(value);
+  }
+
+  void Row(int y) {
+    const auto index = static_cast<std::size_t>(RowLine(y) - 1);
+    if (index >= lines_.size())
+      Fail(RowLine(y), 1,
+           "the text ends before row " + std::to_string(y) + ": a level has 51 rows (0 to 50)");
+    const std::string_view line = lines_[index];
+    const std::size_t cells = std::min<std::size_t>(line.size(), kSide);
+    for (std::size_t x = 0; x < cells; ++x) {
+      const auto code = CellCodeOf(line[x]);
+      if (!code)
+        Fail(RowLine(y), static_cast<int>(x) + 1,
+             "unknown cell character " + Shown(line[x]) + " (the legend: " + std::string(kCellCharacters) + ")");
+      bytes_[Offset(static_cast<int>(x), y)] = static_cast<char>(*code);
+    }
+    if (line.size() != kSide)
+      Fail(RowLine(y), static_cast<int>(cells) + 1,
+           "row " + std::to_string(y) + " has " + std::to_string(line.size()) + " cells; a row has 51");
+  }
+
+  // The limits of the game's tables, met in the order the game loads cells.
+  void CheckCreatures() const {
+    int sheep = 0;
+    int snails = 0;
+    bool player = false;
+    for (int x = 0; x < kSide; ++x) {
+      for (int y = 0; y < kSide; ++y) {
+        const auto code = static_cast<std::uint8_t>(bytes_[Offset(x, y)]);
+        if (code == rules::Player) player = true;
+        if (code == rules::Sheep && ++sheep > rules::kTableSize)
+          Fail(RowLine(y), x + 1, "a 256th sheep: a level holds at most 255 (counted column by column)");
+        if (code == rules::Snail && ++snails > rules::kTableSize)
+          Fail(RowLine(y), x + 1, "a 256th snail: a level holds at most 255 (counted column by column)");
+      }
+    }
+    // Without a player cell the player starts on (0, 1), where no creature may live.
+    const auto start = static_cast<std::uint8_t>(bytes_[Offset(0, 1)]);
+    if (!player && (start == rules::Sheep || start == rules::Snail))
+      Fail(RowLine(1), 1, "there is no player '@', so the player starts here, on a creature");
+  }
+
+  std::vector<std::string_view> lines_;
+  const std::string& fileName_;
+  std::string bytes_;
+  int headerLine_ = 1;
+};
+
+}  // namespace
+
+std::optional<std::uint8_t> CellCodeOf(char c) {
+  const std::size_t code = kCellCharacters.find(c);
+  if (code == std::string_view::npos || c == '\0') return std::nullopt;
+  return static_cast<std::uint8_t>(code);
+}
+
+LevelTextError::LevelTextError(const std::string& fileName, int line, int column, const std::string& message)
+    : std::runtime_error(fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message),
+      line_(line), column_(column), message_(message) {}
+
+std::string ParseLevelText(std::string_view text, const std::string& fileName) {
+  return Parser(text, fileName).Parse();
+}
+
+std::string WriteLevelText(std::string_view bytes, const std::string& fileName) {
+  if (bytes.size() < static_cast<std::size_t>(rules::kLevelFileSize)) {
+    const int have = static_cast<int>(bytes.size());
+    const std::string what = "the file has " + std::to_string(have) + " bytes; a level file has 2602";
+    if (have <= 1) throw rules::LevelFileError(fileName, 0, 0, what + " (cell (0, 0) and all after it are missing)");
+    const int x = (have - 1) / kSide;
+    const int y = (have - 1) % kSide;
+    throw rules::LevelFileError(fileName, x, y, what + " (cell " + CellText(x, y) + " and all after it are missing)");
+  }
+  std::string text = "needed " + std::to_string(static_cast<unsigned char>(bytes[0])) + "\n";
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const auto code = static_cast<unsigned char>(bytes[Offset(x, y)]);
+      if (code > rules::kHighestCellCode)
+        throw rules::LevelFileError(fileName, x, y,
+                                    "cell " + CellText(x, y) + " holds " + std::to_string(code) +
+                                        ", which is no cell code (0 to 10)");
+      text += kCellCharacters[code];
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace tool

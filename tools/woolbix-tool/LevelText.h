@@ -1,0 +1,42 @@
+// Levels as text a person can read, edit and diff: a header line with the
+// sheep needed, then the 51 rows of the level, one character a cell.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tool {
+
+// The character of each cell code, indexed by code.
+inline constexpr std::string_view kCellCharacters = ".#DkBGsSF@*";
+
+// The code a level text character stands for; nothing for an unknown one.
+std::optional<std::uint8_t> CellCodeOf(char c);
+
+// A fault in a level text, with its line and column counted from 1.
+class LevelTextError : public std::runtime_error {
+ public:
+  LevelTextError(const std::string& fileName, int line, int column, const std::string& message);
+  int line() const noexcept { return line_; }
+  int column() const noexcept { return column_; }
+  const std::string& message() const noexcept { return message_; }
+
+ private:
+  int line_;
+  int column_;
+  std::string message_;
+};
+
+// The bytes of the level file (2602) that a level text describes, refusing
+// anything the game's loader would refuse. Lines may end in LF or CR LF.
+std::string ParseLevelText(std::string_view text, const std::string& fileName);
+
+// The level text of a level file's bytes: at least 2602 of them, of which
+// the first 2602 are read as the game reads them. Throws rules::LevelFileError
+// for a short file or a byte that is no cell code.
+std::string WriteLevelText(std::string_view bytes, const std::string& fileName);
+
+}  // namespace tool
