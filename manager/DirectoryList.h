@@ -1,0 +1,56 @@
+// The directory tree of one drive, from its root down to the current
+// directory and the subdirectories of that.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include <QStandardItemModel>
+#include <QString>
+#include <QTreeView>
+
+namespace woolart {
+
+class DirectoryList final : public QTreeView {
+ public:
+  // Starts at the program's current directory, on its drive.
+  explicit DirectoryList(QWidget* parent);
+  ~DirectoryList() override;
+
+  // The current directory, a full path.
+  const QString& Directory() const { return directory_; }
+  // Moves there, making it the program's current directory as the old list
+  // did; throws an IoError, and stays where it was, when that cannot be done.
+  void SetDirectory(const QString& directory);
+
+  // The root of the drive the tree is shown for.
+  const QString& Drive() const { return drive_; }
+  // Moves to the directory last current on that drive, or to its root.
+  void SetDrive(const QString& drive);
+
+  // Raised when the current directory changes.
+  std::function<void()> OnChange;
+  // The user opened an entry (double click or Enter); moving there is left to
+  // the owner, so that a directory that cannot be entered is reported.
+  std::function<void(const QString&)> OnOpen;
+
+ protected:
+  // The old list drew no expand marks: every directory shown is open.
+  void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+
+ private:
+  void MoveTo(const QString& drive, const QString& directory);
+  void Rebuild();
+
+  QString drive_;
+  QString directory_;
+  std::map<QString, QString> lastDirectoryOn_;
+  QMetaObject::Connection openConnection_;
+  QStandardItemModel model_;
+};
+
+// The root of the drive that holds `path`: the mounted file system it lies
+// on, or its drive letter on Windows.
+QString DriveOf(const QString& path);
+
+}  // namespace woolart

@@ -1,0 +1,46 @@
+// The list of the graphics set files of one directory.
+#pragma once
+
+#include <functional>
+
+#include <QListView>
+#include <QStandardItemModel>
+#include <QString>
+#include <QStringList>
+
+namespace woolart {
+
+class FileList final : public QListView {
+ public:
+  FileList(QWidget* parent, QStringList mask);
+  ~FileList() override;
+
+  // The directory listed, a full path.
+  const QString& Directory() const { return directory_; }
+  // Another directory becomes the one listed, read again with nothing picked;
+  // its own directory changes nothing.
+  void SetDirectory(const QString& directory);
+  // The picked file as directory and name, or empty when nothing is picked.
+  const QString& FileName() const { return picked_; }
+
+  // Raised when the pick changes and whenever the list is read, the first
+  // filling included, which comes when the list is first shown.
+  std::function<void()> OnChange;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Read();
+  void PickChanged();
+  void RaiseChange();
+
+  QStringList mask_;
+  QString directory_;
+  QString picked_;
+  bool filled_ = false;
+  QMetaObject::Connection pickConnection_;
+  QStandardItemModel model_;
+};
+
+}  // namespace woolart

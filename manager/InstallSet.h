@@ -1,0 +1,34 @@
+// Installing a graphics set: its file is copied over gfx.dat so that gfx.dat
+// is at every moment either the old set or the whole new one, byte for byte.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/SysCalls.h"
+
+namespace woolart {
+
+// `name` in `directory`, joined with one separator even when the directory is
+// the root and already ends in one.
+std::string FileInDirectory(const std::string& directory, const std::string& name);
+
+// A set file with no bytes at all: installing it would leave the game no set.
+class EmptySetError : public std::runtime_error {
+ public:
+  explicit EmptySetError(const std::string& setFile);
+};
+
+// Copies every byte of `setFile` (opened for reading only, so a read-only set
+// can be installed), the bytes after a Ctrl-Z included, over `gfxDat`.
+//
+// The bytes go to a new file next to gfx.dat, which is forced to the disk and
+// then renamed over gfx.dat in one step; any failure on the way removes the
+// new file and leaves gfx.dat as it was. A gfx.dat that is read-only is
+// refused with "File access denied", as the old program refused it. The new
+// gfx.dat keeps the permissions of the old one, and a gfx.dat that is a
+// symbolic link stays one: the file it points to is replaced.
+void InstallSetFile(const std::string& setFile, const std::string& gfxDat,
+                    const platform::SysCalls& sys = platform::RealSysCalls());
+
+}  // namespace woolart

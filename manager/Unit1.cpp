@@ -1,0 +1,183 @@
+#include "manager/Unit1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+
+#include "manager/InstallSet.h"
+#include "platform/FileNames.h"
+#include "platform/TextFile.h"
+#include "platform/qt/TextConversion.h"
+
+namespace woolart {
+
+namespace {
+
+constexpr int kClientWidth = 379;
+constexpr int kClientHeight = 407;
+constexpr int kLeft = 200;
+constexpr int kTop = 99;
+constexpr int kFontPixels = 13;
+constexpr int kLabelHeight = 16;
+
+// The old window font, System, was a bold sans serif; where it does not exist
+// under that name, Liberation Sans stands in, as it does for Arial.
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("System"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kFontPixels);
+  font.setBold(true);
+  return font;
+}
+
+QFont ArialFont(bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kFontPixels);
+  font.setBold(bold);
+  return font;
+}
+
+void MakeTextBlack(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  widget->setPalette(palette);
+}
+
+// The labels size themselves to their text from their top left corner.
+void ShowText(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->resize(label->fontMetrics().horizontalAdvance(text), kLabelHeight);
+}
+
+QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const QFont& font) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  label->setFont(font);
+  label->move(left, top);
+  ShowText(label, text);
+  return label;
+}
+
+}  // namespace
+
+TForm1::TForm1(platform::MessageBoxes& boxes, const platform::SysCalls& sys)
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      sys_(sys),
+      errorReport_(boxes, QString::fromLatin1(kApplicationTitle)) {
+  SetUpWindow();
+  SetUpControls();
+  ConnectHandlers();
+  errorReport_.Run(this, [this] { FormCreate(); });
+}
+
+// The handlers call back into this window; none may run while it goes.
+TForm1::~TForm1() {
+  files->OnChange = nullptr;
+  drives->OnChange = nullptr;
+  directories->OnChange = nullptr;
+  directories->OnOpen = nullptr;
+}
+
+void TForm1::SetUpWindow() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromLatin1(kApplicationTitle));
+  setFont(WindowFont());
+  setFixedSize(kClientWidth, kClientHeight);
+  move(kLeft, kTop);
+  const QString icon = QStringLiteral(":/woolart/woolart.png");
+  if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+}
+
+void TForm1::SetUpControls() {
+  files = new FileList(this, {QStringLiteral("*.wbx")});
+  files->setObjectName(QStringLiteral("files"));
+  files->setGeometry(16, 16, 177, 217);
+
+  drives = new DriveList(this, MountedDrives(), DriveOf(QDir::currentPath()));
+  drives->setObjectName(QStringLiteral("drives"));
+  drives->setGeometry(208, 16, 161, 22);
+
+  directories = new DirectoryList(this);
+  directories->setObjectName(QStringLiteral("directories"));
+  directories->setGeometry(208, 48, 161, 217);
+
+  Label1 = MakeLabel(this, 16, 320, QStringLiteral("Current graphics set:"), ArialFont(false));
+  Label1->setObjectName(QStringLiteral("Label1"));
+  currentdescription = MakeLabel(this, 16, 344, QStringLiteral("currentdescription"), ArialFont(true));
+  currentdescription->setObjectName(QStringLiteral("currentdescription"));
+  filedescription = MakeLabel(this, 16, 272, QStringLiteral("filedescription"), font());
+  filedescription->setObjectName(QStringLiteral("filedescription"));
+  MakeTextBlack(Label1);
+  MakeTextBlack(currentdescription);
+
+  Button1 = new QPushButton(QStringLiteral("&Use it"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(16, 240, 177, 25);
+  Button1->setFont(ArialFont(false));
+  Button1->setAutoDefault(false);
+  MakeTextBlack(Button1);
+
+  setTabOrder(files, drives);
+  setTabOrder(drives, directories);
+  setTabOrder(directories, Button1);
+}
+
+void TForm1::ConnectHandlers() {
+  files->OnChange = Guarded([this] { filesChange(); });
+  drives->OnChange = Guarded([this] { drivesChange(); });
+  directories->OnChange = Guarded([this] { directoriesChange(); });
+  directories->OnOpen = [this](const QString& directory) {
+    errorReport_.Run(this, [&] { directories->SetDirectory(directory); });
+  };
+  connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+}
+
+// StartDirectory is taken before gfx.dat is read, so that a missing or
+// unreadable gfx.dat still leaves "&Use it" a place to write one.
+void TForm1::FormCreate() {
+  StartDirectory = platform::ToFileName(directories->Directory());
+  ReadCurrentDescription();
+}
+
+void TForm1::drivesChange() {
+  directories->SetDrive(drives->Drive());
+  files->SetDirectory(directories->Directory());
+}
+
+void TForm1::directoriesChange() { files->SetDirectory(directories->Directory()); }
+
+void TForm1::filesChange() { ShowPickedDescription(); }
+
+void TForm1::Button1Click() { InstallPickedSet(); }
+
+void TForm1::ReadCurrentDescription() {
+  ShowText(currentdescription, platform::FromDataText(platform::ReadFirstLine(FileInDirectory(StartDirectory, kGfxDat), sys_)));
+}
+
+void TForm1::ShowPickedDescription() {
+  const std::string picked = platform::ToFileName(files->FileName());
+  if (!platform::EntryExists(picked)) {
+    ShowText(filedescription, QString());
+    return;
+  }
+  ShowText(filedescription, platform::FromDataText(platform::ReadFirstLine(picked, sys_)));
+}
+
+// The description shown is taken over as it stands, not read back from the
+// new gfx.dat.
+void TForm1::InstallPickedSet() {
+  const std::string picked = platform::ToFileName(files->FileName());
+  if (!platform::EntryExists(picked)) return;
+  InstallSetFile(picked, FileInDirectory(StartDirectory, kGfxDat), sys_);
+  ShowText(currentdescription, filedescription->text());
+}
+
+}  // namespace woolart

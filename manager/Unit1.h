@@ -1,0 +1,72 @@
+// The manager's one window: browse for a graphics set, see its description
+// beside the one in use, and install it as gfx.dat in the start directory.
+#pragma once
+
+#include <string>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "manager/DirectoryList.h"
+#include "manager/DriveList.h"
+#include "manager/FileList.h"
+#include "platform/SysCalls.h"
+#include "platform/qt/ErrorReport.h"
+#include "platform/qt/MessageBoxes.h"
+
+namespace woolart {
+
+inline constexpr char kApplicationTitle[] = "Mr Woolbix Graphics Manager";
+
+class TForm1 final : public QWidget {
+ public:
+  // Creating the window runs FormCreate. The boxes and the system calls are
+  // the seams that tests answer and break.
+  explicit TForm1(platform::MessageBoxes& boxes, const platform::SysCalls& sys = platform::RealSysCalls());
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // The controls, owned by the window, in the order the window declares them.
+  FileList* files;
+  DriveList* drives;
+  DirectoryList* directories;
+  QLabel* Label1;
+  QLabel* currentdescription;
+  QLabel* filedescription;
+  QPushButton* Button1;
+
+  // Where gfx.dat is written: the directory current at start-up, for the
+  // whole run, whatever the lists browse.
+  std::string StartDirectory;
+
+  void FormCreate();
+  void drivesChange();
+  void directoriesChange();
+  void filesChange();
+  void Button1Click();
+
+  void ReadCurrentDescription();
+  void ShowPickedDescription();
+  void InstallPickedSet();
+
+ private:
+  void SetUpWindow();
+  void SetUpControls();
+  void ConnectHandlers();
+  // Calls a handler the way the event loop does: an error that escapes it is
+  // reported and the handler abandoned.
+  template <typename Handler>
+  auto Guarded(Handler handler) {
+    return [this, handler](auto&&...) { errorReport_.Run(this, [&] { handler(); }); };
+  }
+
+  const platform::SysCalls& sys_;
+  platform::ErrorReport errorReport_;
+};
+
+// The file name of the set in use.
+inline constexpr char kGfxDat[] = "gfx.dat";
+
+}  // namespace woolart

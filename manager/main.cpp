@@ -1,0 +1,15 @@
+// WOOLART, the graphics set manager: installs a graphics set as gfx.dat in the
+// directory it was started in.
+#include <QApplication>
+
+#include "manager/Unit1.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("woolart"));
+  QApplication::setApplicationDisplayName(QString::fromLatin1(woolart::kApplicationTitle));
+  platform::RealMessageBoxes boxes;
+  woolart::TForm1 Form1(boxes);
+  Form1.show();
+  return QApplication::exec();
+}
