@@ -11,6 +11,10 @@
 namespace platform {
 
 SoundSystem::SoundSystem(SoundSystemOptions options) {
+  // Audio brings up SDL's event part, which would otherwise take over SIGINT
+  // and SIGTERM and turn them into events nobody reads: the program could no
+  // longer be interrupted or terminated.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw SoundError(SDL_GetError());
   // Decoders that fail to load here are simply not offered; opening a file
   // that needs one then fails with the mixer's own text.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +14,19 @@ TEST(SoundSystemTest, OpensTheDeviceWithAShortBuffer) {
   platform::SoundSystem system;
   EXPECT_GT(system.Frequency(), 0);
   EXPECT_GT(system.BytesPerFrame(), 0);
+}
+
+TEST(SoundSystemDeathTest, LeavesInterruptAndTerminateToTheProgram) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    EXPECT_EXIT(
+        {
+          platform::SoundSystem system;
+          std::raise(signal);
+          std::_Exit(0);
+        },
+        testing::KilledBySignal(signal), "")
+        << signal;
+  }
 }
 
 TEST(SoundSystemTest, CanBeStartedAgainAfterItEnded) {
