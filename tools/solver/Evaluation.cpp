@@ -20,6 +20,10 @@ constexpr double kSheepOutOfReach = 2e4;
 constexpr double kDeadSnail = 2e4;
 constexpr double kPerStep = 100;
 constexpr double kNoSheepInReach = 1e4;
+constexpr double kShortOfSheep = 5e6;  // for each sheep needed that can no longer be had
+
+// Snails move on, so a way they bar now is a way a little later.
+constexpr PathCosts kPatientWays{1, 12, 2, 20};
 
 int DeadSnails(const rules::GameState& s) {
   int dead = 0;
@@ -37,7 +41,7 @@ struct Supply {
 
 Supply CountSupply(const rules::GameState& s) {
   const SnailSteps snails = StepsOfSnails(s);
-  const DistanceMap distances = AllDistances(s);
+  const DistanceMap distances = AllDistances(s, kPatientWays);
   Supply supply;
   for (int i = 1; i <= s.SheepCount; ++i) {
     const rules::Creature& sheep = s.SheepTable[i];
@@ -69,6 +73,10 @@ int LiveSheep(const rules::GameState& s) {
   return live;
 }
 
+bool SheepInReach(const rules::GameState& s) {
+  return FindRoute(s, [&s](Cell c) { return s.Grid(c.x, c.y) == rules::Sheep; }).found;
+}
+
 bool GeneratorBreeds(const rules::GameState& s) {
   return s.GeneratorPresent == 1 && s.GeneratorX != 0 && s.GeneratorY != 0;
 }
@@ -82,7 +90,9 @@ double Evaluate(const Simulation& sim) {
   // Enough eaten: now the level must end, and it ends when no sheep is left.
   if (need <= 0) return kEaten * 1000 - kSafeSheep * live + NearestTerm(supply);
   if (live < need && !GeneratorBreeds(s)) return kDoomed + kEaten * s.SheepEaten;
-  return kEaten * s.SheepEaten + kSafeSheep * std::min(supply.safe, need) +
+  const int inReach = supply.safe + supply.atRisk;
+  const double shortfall = GeneratorBreeds(s) ? 0 : kShortOfSheep * std::max(0, need - inReach);
+  return kEaten * s.SheepEaten - shortfall + kSafeSheep * std::min(supply.safe, need) +
          kSheepAtRisk * std::min(supply.atRisk, need) + kSheepOutOfReach * supply.outOfReach +
          kDeadSnail * DeadSnails(s) + NearestTerm(supply);
 }

@@ -10,6 +10,12 @@ namespace solver {
 // ones, and a lost level is worse than any level still being played.
 double Evaluate(const Simulation& sim);
 
+// Whether a value tells of a level lost, or sure to be lost.
+inline bool Hopeless(double value) { return value < -1e9; }
+
+// Whether the player can get to some live sheep from where it stands.
+bool SheepInReach(const rules::GameState& state);
+
 // Whether the sheep generator can still breed.
 bool GeneratorBreeds(const rules::GameState& state);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <queue>
 #include <vector>
 
 namespace solver {
@@ -19,7 +18,31 @@ struct Node {
   int y;
   int keys;
   Action first;
-  bool operator>(const Node& o) const { return cost > o.cost; }
+};
+
+// Dijkstra's queue for small step costs: one bucket for each cost still to
+// come, used round, since no step costs as much as the number of buckets.
+class BucketQueue {
+ public:
+  void Push(const Node& n) {
+    buckets_[static_cast<std::size_t>(n.cost) % kBuckets].push_back(n);
+    ++size_;
+  }
+  bool Pop(Node& n) {
+    if (size_ == 0) return false;
+    while (buckets_[static_cast<std::size_t>(current_) % kBuckets].empty()) ++current_;
+    std::vector<Node>& bucket = buckets_[static_cast<std::size_t>(current_) % kBuckets];
+    n = bucket.back();
+    bucket.pop_back();
+    --size_;
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kBuckets = 32;
+  std::array<std::vector<Node>, kBuckets> buckets_;
+  int current_ = 0;
+  std::size_t size_ = 0;
 };
 
 // The cost of stepping into (x, y) by the move (dx, dy) with `keys` in hand,
@@ -32,8 +55,9 @@ struct StepResult {
 StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, int y, int dx, int dy, int keys) {
   if (x < 0 || y < 0 || x >= kSide || y >= kSide) return {-1, keys};
   switch (s.Grid(x, y)) {
-    case rules::Wall:
     case rules::Snail:
+      return {costs.snail < 0 ? -1 : costs.step + costs.snail, keys};
+    case rules::Wall:
     case rules::SheepGenerator:
       return {-1, keys};
     case rules::Door:
@@ -57,7 +81,7 @@ struct Search {
   const rules::GameState& state;
   const PathCosts& costs;
   std::vector<int> best = std::vector<int>(static_cast<std::size_t>(kSide * kSide * kLayers), kUnreachable);
-  std::priority_queue<Node, std::vector<Node>, std::greater<>> open;
+  BucketQueue open;
 
   static std::size_t Index(int x, int y, int keys) {
     return static_cast<std::size_t>((x * kSide + y) * kLayers + keys);
@@ -67,7 +91,7 @@ struct Search {
     int& b = best[Index(n.x, n.y, n.keys)];
     if (b != kUnreachable && b <= n.cost) return;
     b = n.cost;
-    open.push(n);
+    open.Push(n);
   }
 
   void Start() {
@@ -86,11 +110,8 @@ struct Search {
 
   // Pops the next cheapest node that is still current; false when none is left.
   bool Next(Node& n) {
-    while (!open.empty()) {
-      n = open.top();
-      open.pop();
+    while (open.Pop(n))
       if (best[Index(n.x, n.y, n.keys)] == n.cost) return true;
-    }
     return false;
   }
 

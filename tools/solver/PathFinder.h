@@ -13,10 +13,12 @@
 
 namespace solver {
 
+// Each step must cost less than 32, the reach of the search's queue.
 struct PathCosts {
   int step = 1;
   int door = 12;   // on top of the step: keys are scarce, walk round when it is cheap
   int block = 2;   // on top of the step: a push can shut the way behind it
+  int snail = -1;  // on top of the step, for a snail that will have moved on; below 0 a snail bars the way
 };
 
 struct Route {

@@ -1,5 +1,7 @@
 #include "tools/solver/Planner.h"
 
+#include <algorithm>
+
 #include "tools/solver/Evaluation.h"
 
 namespace solver {
@@ -17,14 +19,20 @@ Rollout PlayOut(const Simulation& sim, Plan plan, int horizon) {
   return rollout;
 }
 
-Rollout Decide(const Simulation& sim, const std::vector<Action>& kept, const PlannerOptions& options) {
+Rollout Decide(const Simulation& sim, const std::vector<Action>& kept, const PlannerOptions& options,
+               const std::vector<Action>& banned) {
+  const auto isBanned = [&banned](Action a) { return std::find(banned.begin(), banned.end(), a) != banned.end(); };
   std::vector<Plan> plans;
   if (!kept.empty()) plans.push_back(ReplayPlan(kept));
   for (Plan& p : CandidatePlans(sim, options.limits)) plans.push_back(std::move(p));
+  if (!banned.empty())
+    for (Action a : {kWait, kUp, kDown, kLeft, kRight})
+      if (!isBanned(a)) plans.push_back(ReplayPlan({a}));
   Rollout best;
   bool any = false;
   for (Plan& p : plans) {
     Rollout r = PlayOut(sim, std::move(p), options.horizon);
+    if (r.actions.empty() || isBanned(r.actions.front())) continue;
     if (!any || r.value > best.value) {
       best = std::move(r);
       any = true;

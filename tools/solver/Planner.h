@@ -27,6 +27,10 @@ struct Rollout {
 Rollout PlayOut(const Simulation& sim, Plan plan, int horizon);
 
 // The best plan from here; `kept` is what is left of the plan chosen before.
-Rollout Decide(const Simulation& sim, const std::vector<Action>& kept, const PlannerOptions& options);
+// Plans that begin with a `banned` move are left out, and a single move of
+// each other kind followed by the chase is weighed as well; with every plan
+// left out the result has no actions.
+Rollout Decide(const Simulation& sim, const std::vector<Action>& kept, const PlannerOptions& options,
+               const std::vector<Action>& banned = {});
 
 }  // namespace solver

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <map>
 #include <thread>
 
 #include "platform/Random.h"
+#include "tools/solver/Evaluation.h"
 
 namespace solver {
 
@@ -17,26 +19,95 @@ constexpr std::uint64_t kClockStride = 1'728'017;
 
 }  // namespace
 
-SolveResult Solve(const std::string& levelFile, std::uint32_t clock, const SolveOptions& options) {
-  Simulation sim = StartSimulation(levelFile, clock);
-  SolveResult result;
-  result.clock = sim.Clock;
+namespace {
+
+// Where a game stood before the move of one tick was chosen.
+struct Checkpoint {
+  Simulation sim;
   std::vector<Action> kept;
-  while (!LevelOver(sim) && sim.Ticks < options.maxTicks) {
-    Rollout best = Decide(sim, kept, options.planner);
-    if (options.onDecision) options.onDecision(sim, best);
+  int outOfReach;  // ticks in a row without a sheep in reach
+};
+
+// How far back the n-th retreat goes: near first, then ever further, and
+// round again.
+int RetreatTicks(int n) { return 3 << (n % 7); }
+
+class Game {
+ public:
+  Game(const std::string& levelFile, std::uint32_t clock, const SolveOptions& options)
+      : options_(options), sim_(StartSimulation(levelFile, clock)) {}
+
+  void Play() {
+    int retreats = 0;
+    while (!LevelOver(sim_) && sim_.Ticks < options_.maxTicks) {
+      history_.push_back({sim_, kept_, outOfReach_});
+      const bool searching = retreats < options_.retreats;
+      const auto banned = bans_.find(sim_.Ticks);
+      Rollout best = Decide(sim_, kept_, options_.planner,
+                            searching && banned != bans_.end() ? banned->second : std::vector<Action>{});
+      outOfReach_ = SheepInReach(sim_.State) ? 0 : outOfReach_ + 1;
+      const bool failing = best.actions.empty() || Hopeless(best.value) || outOfReach_ > options_.patience;
+      if (failing && searching && sim_.Ticks > 0) {
+        Retreat(retreats++);
+        continue;
+      }
+      if (best.actions.empty()) best = Decide(sim_, kept_, options_.planner);
+      if (options_.onDecision) options_.onDecision(sim_, best);
+      Play(best);
+    }
+  }
+
+  SolveResult Result(std::uint32_t clock) const {
+    SolveResult r;
+    r.clock = clock;
+    r.over = LevelOver(sim_);
+    r.won = LevelWon(sim_);
+    r.eaten = sim_.State.SheepEaten;
+    r.needed = sim_.State.SheepNeeded;
+    r.ticks = sim_.Ticks;
+    r.actions = actions_;
+    return r;
+  }
+
+ private:
+  void Play(Rollout& best) {
     const Action a = best.actions.empty() ? kWait : best.actions.front();
     if (!best.actions.empty()) best.actions.erase(best.actions.begin());
-    kept = std::move(best.actions);
-    Step(sim, a);
-    result.actions.push_back(a);
+    kept_ = std::move(best.actions);
+    Step(sim_, a);
+    actions_.push_back(a);
   }
-  result.over = LevelOver(sim);
-  result.won = LevelWon(sim);
-  result.eaten = sim.State.SheepEaten;
-  result.needed = sim.State.SheepNeeded;
-  result.ticks = sim.Ticks;
-  return result;
+
+  // Back to an earlier tick, where the move made last time is now banned;
+  // bans made further on belonged to the game given up and go with it.
+  void Retreat(int n) {
+    const int now = static_cast<int>(history_.size()) - 1;
+    const int to = std::max(0, now - RetreatTicks(n));
+    if (to < now) bans_[to].push_back(actions_[static_cast<std::size_t>(to)]);
+    bans_.erase(bans_.upper_bound(to), bans_.end());
+    const Checkpoint& back = history_[static_cast<std::size_t>(to)];
+    sim_ = back.sim;
+    kept_.clear();
+    outOfReach_ = back.outOfReach;
+    history_.resize(static_cast<std::size_t>(to));
+    actions_.resize(static_cast<std::size_t>(to));
+  }
+
+  const SolveOptions& options_;
+  Simulation sim_;
+  std::vector<Action> kept_;
+  std::vector<Action> actions_;
+  std::vector<Checkpoint> history_;
+  std::map<int, std::vector<Action>> bans_;
+  int outOfReach_ = 0;
+};
+
+}  // namespace
+
+SolveResult Solve(const std::string& levelFile, std::uint32_t clock, const SolveOptions& options) {
+  Game game(levelFile, clock, options);
+  game.Play();
+  return game.Result(clock % platform::kMillisecondsPerDay);
 }
 
 std::vector<std::uint32_t> TryClocks(std::uint32_t first, int tries) {

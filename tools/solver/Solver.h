@@ -14,6 +14,11 @@ namespace solver {
 struct SolveOptions {
   int maxTicks = 4000;  // over half an hour of play
   PlannerOptions planner;
+  // When every plan loses, or no sheep has been in reach for `patience`
+  // ticks, the player goes back a few ticks and makes another move there;
+  // after `retreats` of those it plays the game out as it stands.
+  int retreats = 60;
+  int patience = 60;
   // Told of each choice before its move is played: for watching the player think.
   std::function<void(const Simulation&, const Rollout&)> onDecision;
 };
