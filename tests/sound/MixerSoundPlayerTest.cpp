@@ -155,11 +155,11 @@ TEST_F(MixerSoundPlayerTest, PlayWithoutWaitReturnsAtOnceAndSoundsOn) {
 
 TEST_F(MixerSoundPlayerTest, ASecondPlayWhileSoundingNeitherRestartsNorRepeats) {
   MixerSoundPlayer player(system);
-  player.Open(MakeWave("munch.wav", 300ms), DeviceKind::WaveAudio);
+  player.Open(MakeWave("munch.wav", 1000ms), DeviceKind::WaveAudio);
   const long long whole = ChunkBytes(player);
-  player.Play(false);
   HeardBytes heard(player.Channel());
-  WaitUntil([&] { return heard.bytes() >= whole / 2; });
+  player.Play(false);
+  WaitUntil([&] { return heard.bytes() >= whole / 4; });
   ASSERT_TRUE(player.IsPlaying());
 
   player.Play(false);
@@ -167,7 +167,8 @@ TEST_F(MixerSoundPlayerTest, ASecondPlayWhileSoundingNeitherRestartsNorRepeats) 
   player.Play(true);  // waits for the one sound still running
   EXPECT_FALSE(player.IsPlaying());
   EXPECT_TRUE(heard.ended());
-  EXPECT_LE(heard.bytes(), whole) << "the sound began again";
+  EXPECT_NEAR(static_cast<double>(heard.bytes()), static_cast<double>(whole), whole * 0.02)
+      << "the sound was not heard exactly once";
 }
 
 TEST_F(MixerSoundPlayerTest, APlayAfterTheEndRewindsAndPlaysTheWholeSoundAgain) {
@@ -177,12 +178,11 @@ TEST_F(MixerSoundPlayerTest, APlayAfterTheEndRewindsAndPlaysTheWholeSoundAgain) 
   player.Play(true);
   ASSERT_FALSE(player.IsPlaying());
 
+  HeardBytes heard(player.Channel());
   player.Play(false);
   EXPECT_TRUE(player.IsPlaying());
-  HeardBytes heard(player.Channel());
   WaitUntil([&] { return !player.IsPlaying(); });
-  // All but what the mixer may have taken before the count was attached.
-  EXPECT_GT(heard.bytes(), whole * 3 / 4);
+  EXPECT_NEAR(static_cast<double>(heard.bytes()), static_cast<double>(whole), whole * 0.02);
 }
 
 TEST_F(MixerSoundPlayerTest, CuesSoundIndependently) {
