@@ -1,0 +1,19 @@
+// The pictures built into the window: the title logo, the lamb photograph,
+// the legend, the three button pictures and the program's icon.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace frontend {
+
+// A null picture when the program was built without it.
+QImage BuiltInPicture(const char* name);
+
+// A button picture, its background (the colour of its bottom-left pixel)
+// made transparent as the old picture buttons drew it.
+QIcon ButtonGlyph(const char* name);
+
+QIcon ProgramIcon();
+
+}  // namespace frontend

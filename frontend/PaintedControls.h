@@ -1,0 +1,135 @@
+// Images, labels and the bevel are not windows of their own: they are
+// painted, one over the other in the order they were made, on one canvas
+// that lies under the window's buttons and edit box. A label is transparent
+// only where it says so, and an image draws its picture at its own size from
+// its top-left corner, so what lies under the rest of its box shows through.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+namespace frontend {
+
+class FormCanvas;
+
+class PaintedControl {
+ public:
+  virtual ~PaintedControl() = default;
+  PaintedControl(const PaintedControl&) = delete;
+  PaintedControl& operator=(const PaintedControl&) = delete;
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  // In the window's client coordinates.
+  const QRect& Bounds() const { return bounds_; }
+  void SetBounds(const QRect& bounds);
+
+  // The mouse cursor over the control while it is visible.
+  Qt::CursorShape Cursor() const { return cursor_; }
+  void SetCursor(Qt::CursorShape cursor) { cursor_ = cursor; }
+
+  // Asks for a repaint of part of the control, in its own coordinates.
+  void Invalidate(const QRect& area) const;
+  void Invalidate() const { Invalidate(QRect(QPoint(0, 0), bounds_.size())); }
+
+  // Paints in the control's own coordinates, clipped to its box.
+  virtual void Paint(QPainter& painter) const = 0;
+
+ protected:
+  PaintedControl(FormCanvas& canvas, const QRect& bounds, bool visible)
+      : canvas_(canvas), bounds_(bounds), visible_(visible) {}
+  FormCanvas& canvas_;
+
+ private:
+  QRect bounds_;
+  bool visible_;
+  Qt::CursorShape cursor_ = Qt::ArrowCursor;
+};
+
+class TImage final : public PaintedControl {
+ public:
+  // With autoSize the box takes the picture's size whenever it is set.
+  TImage(FormCanvas& canvas, const QRect& bounds, bool visible, bool autoSize)
+      : PaintedControl(canvas, bounds, visible), autoSize_(autoSize) {}
+  const QImage& Picture() const { return picture_; }
+  // For drawing on: the caller invalidates what it changed.
+  QImage& Canvas() { return picture_; }
+  void SetPicture(QImage picture);
+  void Paint(QPainter& painter) const override;
+
+ private:
+  bool autoSize_;
+  QImage picture_;
+};
+
+struct LabelStyle {
+  QFont Font;
+  QColor TextColor = Qt::black;
+  bool Transparent = false;
+  bool AutoSize = false;  // the box fits its text, from its top-left corner
+  Qt::Alignment Alignment = Qt::AlignLeft;
+};
+
+class TLabel final : public PaintedControl {
+ public:
+  TLabel(FormCanvas& canvas, const QRect& bounds, bool visible, LabelStyle style, QString caption = {});
+  const QString& Caption() const { return caption_; }
+  // An & marks the next character as underlined, && is a plain &.
+  void SetCaption(const QString& caption);
+  const LabelStyle& Style() const { return style_; }
+  void Paint(QPainter& painter) const override;
+
+ private:
+  void FitText();
+  LabelStyle style_;
+  QString caption_;
+};
+
+// A lowered rectangular frame: a dark line with a light one inside and
+// below-right of it, as if cut into the face.
+class TBevel final : public PaintedControl {
+ public:
+  TBevel(FormCanvas& canvas, const QRect& bounds, bool visible) : PaintedControl(canvas, bounds, visible) {}
+  void Paint(QPainter& painter) const override;
+};
+
+class FormCanvas final : public QWidget {
+ public:
+  explicit FormCanvas(QWidget* parent);
+
+  // Makes a control; controls made later are painted over earlier ones.
+  template <typename Control, typename... Args>
+  Control* Add(Args&&... args) {
+    auto control = std::make_unique<Control>(*this, std::forward<Args>(args)...);
+    Control* made = control.get();
+    controls_.push_back(std::move(control));
+    return made;
+  }
+
+  QColor FaceColor() const;
+  // Sets the mouse cursor for what is now under the mouse.
+  void UpdateCursor();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void UpdateCursorAt(const QPoint& at);
+  std::vector<std::unique_ptr<PaintedControl>> controls_;
+};
+
+}  // namespace frontend

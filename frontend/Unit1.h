@@ -1,0 +1,149 @@
+// The game's one window, Form1: six screens made by showing and hiding a
+// fixed set of controls, the answers to the rules' events, and the handlers
+// of the buttons, the password box, the keys and the timer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QImage>
+#include <QWidget>
+
+#include "frontend/GameSession.h"
+#include "frontend/PaintedControls.h"
+#include "frontend/PasswordEdit.h"
+#include "frontend/PlayAreaSurface.h"
+#include "frontend/ReportError.h"
+#include "frontend/SoundCues.h"
+#include "platform/qt/ErrorReport.h"
+#include "platform/qt/MessageBoxes.h"
+#include "platform/sound/SoundPlayer.h"
+#include "rules/GameState.h"
+
+class QKeyEvent;
+class QPushButton;
+class QTimer;
+
+namespace frontend {
+
+inline constexpr const char* kApplicationTitle = "Mr Woolbix!";
+inline constexpr int kClientWidth = 400;
+inline constexpr int kClientHeight = 436;
+inline constexpr int kTimerInterval = 500;  // ms
+
+// What the window needs of the platform, handed in so that a test can stand
+// in for the person at the message boxes and for the sound card.
+struct FormPlatform {
+  platform::MessageBoxes& Boxes;
+  platform::SoundPlayer& munchiessound;
+  platform::SoundPlayer& numnumsound;
+  platform::SoundPlayer& woolbixsound;
+  platform::SoundPlayer& snailzsound;
+  // What the window does while an intro cue is played to its end.
+  platform::WhileWaiting WhileWaiting;
+};
+
+class TForm1 final : public QWidget, public rules::GameEvents {
+ public:
+  // Runs FormCreate, which ends the program when the graphics set or the
+  // level list cannot be used.
+  TForm1(GameSession& session, FormPlatform platform);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // The controls, in creation order: a later image or label is painted over
+  // an earlier one, and the buttons and the edit box lie above them all.
+  TImage* cutesheeppic = nullptr;
+  TBevel* Bevel1 = nullptr;
+  TImage* playarea = nullptr;
+  TLabel* sheepgotlabel = nullptr;
+  TLabel* securitylabel = nullptr;
+  TImage* logoimage = nullptr;
+  TLabel* creditmessage = nullptr;
+  TLabel* sheepnumlabel = nullptr;
+  TLabel* snailznumlabel = nullptr;
+  TImage* aboutimage = nullptr;
+  TLabel* passwordlabel = nullptr;
+  QPushButton* playthegamebutton = nullptr;
+  QPushButton* exitbutton = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* nextlevelbutton = nullptr;
+  QPushButton* aboutbutton = nullptr;
+  PasswordEdit* PasswordBox = nullptr;
+  QTimer* Timer1 = nullptr;
+  SoundCues Sounds;
+
+  // Tell the three roles of Button1 apart.
+  std::uint8_t AboutShowing = 0;
+  std::uint8_t FinalShowing = 0;
+
+  FormCanvas* Canvas() const { return canvas_; }
+  // How many positions the last redraw of the play area painted.
+  int LastRedrawPainted() const { return lastRedrawPainted_; }
+
+  // The screens.
+  void ShowTitleScreen();
+  void HideTitleControls();
+  void ShowPlayControls();
+  void ShowFinalScreen();
+  void IntroduceLevel(int k);
+  void ShowLevelOutcome(bool won);
+
+  // The play area and its labels.
+  void UpdateStatusLabels();
+  void RedrawView();
+  void ClearView();
+  void ResetViewCache();
+
+  // The rules' events.
+  void SheepEatenByPlayer() override;
+  void SheepEatenBySnail() override;
+  void StatusChanged() override;
+  void ViewChanged() override;
+  void TitleRequested() override;
+  void LevelOver(bool won) override;
+
+ protected:
+  // Keys reach the rules only while no control has the focus.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormCreate();
+  void playthegamebuttonClick();
+  void aboutbuttonClick();
+  void exitbuttonClick();
+  void PasswordBoxDblClick();
+  void Button1Click();
+  void nextlevelbuttonClick();
+  void Timer1Timer();
+  void KeyDown(const QKeyEvent& event);
+
+  template <typename Handler>
+  void Handle(Handler&& handler) {
+    report_.Run(this, std::forward<Handler>(handler));
+  }
+  ReportError ReportHere();
+
+  void MakePaintedControls();
+  void MakeButtons();
+  void MakePasswordBox();
+  QPushButton* MakeButton(const QRect& bounds, int fontSize, bool bold, const QString& text, void (TForm1::*handler)());
+  // Hiding the control with the focus leaves the focus with no control, as
+  // the old window did, so that the keys go to the rules.
+  void HideControl(QWidget* control);
+  QPushButton* DefaultButton() const;
+  bool StartLevelOrGoBack(int k);
+  void CentreOnScreen();
+
+  GameSession& session_;
+  FormPlatform platform_;
+  platform::ErrorReport report_;
+  rules::Game game_;
+  FormCanvas* canvas_ = nullptr;
+  std::unique_ptr<PlayAreaSurface> surface_;
+  QImage legend_;  // the about screen's own copy
+  int lastRedrawPainted_ = 0;
+};
+
+}  // namespace frontend
