@@ -24,7 +24,8 @@ constexpr int kMaxPictureDepth = 4;
 // The words of one command, read in order with messages that name the line.
 class Args {
  public:
-  explicit Args(const ScriptLine& line) : line_(line) {}
+  using Numbers = std::map<std::string, double>;
+  Args(const ScriptLine& line, const Numbers& numbers) : line_(line), numbers_(numbers) {}
   const std::string& where() const { return line_.where; }
   const std::filesystem::path& dir() const { return line_.dir; }
   std::string Peek() const { return More() ? line_.words[next_] : std::string(); }
@@ -36,6 +37,11 @@ class Args {
   }
   double Number(const char* what) {
     const std::string& word = Word(what);
+    if (word.size() > 1 && word[0] == '$') {
+      const auto named = numbers_.find(word.substr(1));
+      if (named == numbers_.end()) Fail("unknown number \"" + word + "\"");
+      return named->second;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
@@ -64,6 +70,7 @@ class Args {
 
  private:
   const ScriptLine& line_;
+  const Numbers& numbers_;
   std::size_t next_ = 1;
 };
 
@@ -103,7 +110,7 @@ class Painter {
       const std::string& command = line.words[0];
       if (command == "define" || command == "pixels") {
         const Block block = BlockAt(lines, i);
-        Args args(line);
+        Args args(line, numbers_);
         if (command == "define") {
           shapes_[args.Word("the drawing's name")] = std::vector<ScriptLine>(block.body.begin(), block.body.end());
           args.End();
@@ -118,7 +125,7 @@ class Painter {
       } else {
         const auto handler = Handlers().find(command);
         if (handler == Handlers().end()) throw ContentError(line.where + ": unknown command \"" + command + "\"");
-        Args args(line);
+        Args args(line, numbers_);
         (this->*handler->second)(args, place);
         args.End();
       }
@@ -143,7 +150,7 @@ class Painter {
         {"poly", &Painter::Poly},           {"line", &Painter::Line},       {"curve", &Painter::Curve},
         {"arc", &Painter::Arc},             {"spline", &Painter::Spline},             {"gradient", &Painter::Gradient}, {"grass", &Painter::Grass},
         {"dots", &Painter::Dots},           {"puffs", &Painter::Puffs},     {"text", &Painter::Text},
-        {"image", &Painter::PasteImage},
+        {"image", &Painter::PasteImage},    {"number", &Painter::SetNumber},
     };
     return table;
   }
@@ -201,6 +208,12 @@ class Painter {
     } else {
       colours_[name] = ColourOf(args);
     }
+  }
+
+  // number NAME VALUE: then $NAME stands for VALUE wherever a number goes
+  void SetNumber(Args& args, const Affine&) {
+    const std::string name = args.Word("the number's name");
+    numbers_[name] = args.Number("the value");
   }
 
   void LoadFont(Args& args, const Affine&) {
@@ -383,6 +396,7 @@ class Painter {
     if (align == "centre") x -= width / 2;
     else if (align == "right") x -= width;
     else if (align != "left") args.Fail("the alignment is left, centre or right");
+    x = std::floor(x);  // whole pixels keep the letters sharp
     try {
       Draw(args, TextPieces(*font_, text, {x, y}, size), place, paint);
     } catch (const ContentError& e) {
@@ -421,7 +435,7 @@ class Painter {
 
   // use NAME X Y [scale S] [stretch SX SY] [turn DEGREES] [mirror]
   void Use(const ScriptLine& line, const Affine& place, int useDepth) {
-    Args args(line);
+    Args args(line, numbers_);
     const std::string name = args.Word("the drawing's name");
     const auto shape = shapes_.find(name);
     if (shape == shapes_.end()) args.Fail("no drawing named \"" + name + "\"");
@@ -455,6 +469,7 @@ class Painter {
   std::unique_ptr<Font> font_;
   std::map<std::string, Paint> colours_;
   std::map<char, Paint> keys_;
+  Args::Numbers numbers_;
   std::map<std::string, std::vector<ScriptLine>> shapes_;
 };
 
