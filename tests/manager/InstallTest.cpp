@@ -1,0 +1,181 @@
+// "&Use it": the picked set becomes gfx.dat in the start directory, whole, or
+// gfx.dat stays as it was.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QTest>
+
+#include "tests/manager/ManagerFixture.h"
+
+namespace manager_testing {
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+const std::string kOldSet = "Old set\r\nlevels.lst\r\nold tiles\r\n";
+
+class InstallTest : public ManagerTest {
+ protected:
+  // A start directory holding the set in use, and a set to install.
+  void SetUpSets(const std::string& newSet) {
+    WriteFile(start / "gfx.dat", kOldSet);
+    ::chmod((start / "gfx.dat").c_str(), 0640);
+    WriteFile(start / "new.wbx", newSet);
+  }
+
+  // Nothing written, nothing left behind, and the labels as they were.
+  void ExpectNothingChanged() {
+    EXPECT_EQ(ReadFile(start / "gfx.dat"), kOldSet);
+    EXPECT_EQ(EntriesOf(start), (std::vector<std::string>{"gfx.dat", "new.wbx"}));
+    EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Old set"));
+  }
+};
+
+TEST_F(InstallTest, CopiesEveryByteIntoTheStartDirectoryNotTheBrowsedOne) {
+  WriteFile(start / "gfx.dat", kOldSet);
+  ::chmod((start / "gfx.dat").c_str(), 0640);
+  std::filesystem::create_directory(start / "sets");
+  // Longer than one read, and with bytes after the end mark of the text.
+  const std::string bytes = "Night set\r\nlevels.lst\r\n" + std::string(6000, 'n') + "\x1a after the end mark " +
+                            std::string(1, '\0') + "\xff\r\n";
+  WriteFile(start / "sets" / "night.wbx", bytes);
+  Open();
+  OpenDirectory("sets");
+  Pick("night.wbx");
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  // The accelerator presses the button as a click would, a moment later.
+  QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->currentdescription->text() == QStringLiteral("Night set"); }));
+
+  EXPECT_TRUE(ReadFile(start / "gfx.dat") == bytes);
+  EXPECT_EQ(PermissionsOf(start / "gfx.dat"), 0640u);
+  EXPECT_EQ(EntriesOf(start), (std::vector<std::string>{"gfx.dat", "sets"}));
+  EXPECT_EQ(EntriesOf(start / "sets"), std::vector<std::string>{"night.wbx"});
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Night set"));
+  EXPECT_EQ(form->filedescription->text(), QStringLiteral("Night set"));
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(InstallTest, NothingPickedOrAPickGoneDoesNothing) {
+  SetUpSets("New set\r\n");
+  Open();
+  ClickUseIt();
+  ExpectNothingChanged();
+
+  Pick("new.wbx");
+  std::filesystem::rename(start / "new.wbx", temp.path() / "moved.wbx");
+  ClickUseIt();
+  EXPECT_EQ(ReadFile(start / "gfx.dat"), kOldSet);
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Old set"));
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(InstallTest, AReadOnlySetIsInstalled) {
+  SetUpSets("Read-only set\r\n");
+  ::chmod((start / "new.wbx").c_str(), 0444);
+  ASSERT_EQ(PermissionsOf(start / "new.wbx") & 0222, 0u);
+  sys.enforceWriteBits = true;
+  Open();
+  Pick("new.wbx");
+  ClickUseIt();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(ReadFile(start / "gfx.dat"), "Read-only set\r\n");
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Read-only set"));
+}
+
+TEST_F(InstallTest, AnEmptySetIsRefused) {
+  SetUpSets("");
+  Open();
+  Pick("new.wbx");
+  ClickUseIt();
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("The graphics set file new.wbx is empty and was not installed.")});
+  ExpectNothingChanged();
+}
+
+TEST_F(InstallTest, AReadOnlyGfxDatIsRefusedAndKept) {
+  SetUpSets("New set\r\n");
+  ::chmod((start / "gfx.dat").c_str(), 0444);
+  ASSERT_EQ(PermissionsOf(start / "gfx.dat") & 0222, 0u);
+  Open();
+  Pick("new.wbx");
+  ClickUseIt();
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File access denied.")});
+  EXPECT_TRUE(sys.created.empty());
+  EXPECT_TRUE(sys.renamedTo.empty());
+  EXPECT_EQ(PermissionsOf(start / "gfx.dat"), 0444u);
+  ExpectNothingChanged();
+}
+
+TEST_F(InstallTest, AFailureOnTheWayLeavesTheOldGfxDatWhole) {
+  struct Case {
+    const char* what;
+    void (*breakIt)(BreakableSysCalls&);
+    const char* report;
+  };
+  const Case cases[] = {
+      {"the new file cannot be created", [](BreakableSysCalls& s) { s.failCreate = EACCES; }, "File access denied."},
+      {"a write that falls short", [](BreakableSysCalls& s) { s.shortWrite = true; }, "Disk full."},
+      {"the bytes cannot be forced to the disk", [](BreakableSysCalls& s) { s.failFsync = EIO; }, "I/O error 162."},
+      {"closing the new file fails", [](BreakableSysCalls& s) { s.failCloseAfterWrite = ENOSPC; }, "Disk full."},
+      {"the rename fails", [](BreakableSysCalls& s) { s.failRename = EBUSY; }, "I/O error 1016."},
+  };
+  SetUpSets("New set\r\nlevels.lst\r\n");
+  Open();
+  Pick("new.wbx");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sys = BreakableSysCalls();
+    c.breakIt(sys);
+    boxes.shown.clear();
+    ClickUseIt();
+    EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox(c.report)});
+    EXPECT_EQ(PermissionsOf(start / "gfx.dat"), 0640u);
+    ExpectNothingChanged();
+  }
+  sys = BreakableSysCalls();
+  ClickUseIt();
+  EXPECT_EQ(ReadFile(start / "gfx.dat"), "New set\r\nlevels.lst\r\n");
+}
+
+// A full disk for real: the process may not make any file longer than a few
+// bytes, so the copy fails part of the way through.
+TEST_F(InstallTest, AFullDiskLeavesTheOldGfxDatWhole) {
+  SetUpSets("New set\r\n" + std::string(4096, 'x'));
+  Open();
+  Pick("new.wbx");
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  ClickUseIt();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, oldSignal);
+
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("Disk full.")});
+  ExpectNothingChanged();
+}
+
+TEST_F(InstallTest, AGfxDatThatIsALinkStaysALink) {
+  std::filesystem::create_directory(temp.path() / "kept");
+  WriteFile(temp.path() / "kept" / "current.dat", kOldSet);
+  std::filesystem::remove(start / "gfx.dat");
+  std::filesystem::create_symlink(temp.path() / "kept" / "current.dat", start / "gfx.dat");
+  WriteFile(start / "new.wbx", "Linked set\r\n");
+  Open();
+  Pick("new.wbx");
+  ClickUseIt();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(start / "gfx.dat"));
+  EXPECT_EQ(ReadFile(temp.path() / "kept" / "current.dat"), "Linked set\r\n");
+  EXPECT_EQ(EntriesOf(temp.path() / "kept"), std::vector<std::string>{"current.dat"});
+}
+
+}  // namespace
+
+}  // namespace manager_testing

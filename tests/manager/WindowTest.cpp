@@ -1,0 +1,167 @@
+// The window as it opens: its layout, and what start-up reads and records.
+#include <QFile>
+#include <QFontInfo>
+#include <QRect>
+
+#include "manager/InstallSet.h"
+#include "tests/manager/ManagerFixture.h"
+
+namespace manager_testing {
+
+namespace {
+
+using testing_support::WriteFile;
+
+struct ControlLayout {
+  const char* name;
+  QRect geometry;
+  const char* family;  // as the font resolves here, Arial and System standing in
+  bool bold;
+};
+
+TEST_F(ManagerTest, LaysOutEveryControlOfTheDialog) {
+  WriteFile(start / "gfx.dat", "In use\r\n");
+  auto& window = Open();
+
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Mr Woolbix Graphics Manager"));
+  EXPECT_EQ(window.size(), QSize(379, 407));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the dialog cannot be resized";
+  EXPECT_EQ(window.pos(), QPoint(200, 99));
+  EXPECT_TRUE(window.windowFlags() & Qt::Dialog);
+  if (QFile::exists(QStringLiteral(":/woolart/woolart.png"))) {
+    EXPECT_FALSE(window.windowIcon().isNull());
+  }
+
+  // The labels have sized themselves to their texts from their corners.
+  const QFontMetrics arial(window.Label1->font());
+  const ControlLayout layout[] = {
+      {"files", {16, 16, 177, 217}, "Liberation Sans", true},
+      {"drives", {208, 16, 161, 22}, "Liberation Sans", true},
+      {"directories", {208, 48, 161, 217}, "Liberation Sans", true},
+      {"Label1", {16, 320, arial.horizontalAdvance(QStringLiteral("Current graphics set:")), 16}, "Liberation Sans", false},
+      {"currentdescription", {16, 344, QFontMetrics(window.currentdescription->font()).horizontalAdvance(QStringLiteral("In use")), 16}, "Liberation Sans", true},
+      {"filedescription", {16, 272, 0, 16}, "Liberation Sans", true},
+      {"Button1", {16, 240, 177, 25}, "Liberation Sans", false},
+  };
+  for (const ControlLayout& control : layout) {
+    SCOPED_TRACE(control.name);
+    const auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), control.geometry);
+    EXPECT_EQ(widget->font().pixelSize(), 13);
+    EXPECT_EQ(QFontInfo(widget->font()).family(), QString::fromLatin1(control.family));
+    EXPECT_EQ(widget->font().bold(), control.bold);
+  }
+  EXPECT_EQ(window.Label1->font().families().first(), QStringLiteral("Arial"));
+  EXPECT_EQ(window.Button1->font().families().first(), QStringLiteral("Arial"));
+  EXPECT_EQ(window.files->font().families().first(), QStringLiteral("System"));
+  EXPECT_EQ(window.Label1->text(), QStringLiteral("Current graphics set:"));
+  EXPECT_EQ(window.Button1->text(), QStringLiteral("&Use it"));
+  EXPECT_EQ(window.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(ManagerTest, TabGoesFilesDrivesDirectoriesButton) {
+  auto& window = Open();
+  std::vector<QString> order;
+  QWidget* widget = window.files;
+  do {
+    if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget->objectName());
+    widget = widget->nextInFocusChain();
+  } while (widget != window.files);
+  EXPECT_EQ(order, (std::vector<QString>{"files", "drives", "directories", "Button1"}));
+}
+
+TEST_F(ManagerTest, StartUpShowsTheSetInUseAndTheSetsOfTheStartDirectory) {
+  WriteFile(start / "gfx.dat", "Farm by day\r\nlevels.lst\r\n");
+  WriteFile(start / "night.wbx", "Farm by night\r\n");
+  std::filesystem::current_path(start);
+  woolart::TForm1 window(boxes, sys);
+
+  EXPECT_EQ(window.currentdescription->text(), QStringLiteral("Farm by day"));
+  EXPECT_EQ(window.StartDirectory, start.string());
+  EXPECT_EQ(window.directories->Directory(), QString::fromStdString(start.string()));
+  EXPECT_EQ(window.drives->Drive(), woolart::DriveOf(QString::fromStdString(start.string())));
+  // The file list is first filled when the window opens, with nothing picked.
+  EXPECT_EQ(window.filedescription->text(), QStringLiteral("filedescription"));
+  window.show();
+  EXPECT_EQ(window.filedescription->text(), QString());
+  EXPECT_EQ(window.files->FileName(), QString());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ManagerTest, StartUpWithoutGfxDatReportsItAndStillInstallsInTheStartDirectory) {
+  std::filesystem::remove(start / "gfx.dat");
+  WriteFile(start / "night.wbx", "Farm by night\r\nrest");
+  Open();
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File not found.")});
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("currentdescription"));
+  EXPECT_EQ(form->StartDirectory, start.string());
+
+  Pick("night.wbx");
+  ClickUseIt();
+  EXPECT_EQ(testing_support::ReadFile(start / "gfx.dat"), "Farm by night\r\nrest");
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Farm by night"));
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(ManagerTest, PickingShowsLineOneByTheTextRules) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"a.wbx", "Night on the farm\r\nlevels.lst\r\n", "Night on the farm"},
+      {"b.wbx", "\r\nsecond line", ""},
+      {"c.wbx", std::string(300, 'x') + "\r\n", QString(255, 'x')},
+      {"d.wbx", "only line, no end", "only line, no end"},
+      {"e.wbx", "cut\x1a after the end mark\r\n", "cut"},
+      {"f.wbx", "caf\xe9 1252\r\n", QString::fromUtf8("caf\u00e9 1252")},
+  };
+  for (const Case& c : cases) WriteFile(start / c.file, c.bytes);
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Pick(c.file);
+    EXPECT_EQ(form->files->FileName(), QString::fromStdString(Start(c.file)));
+    EXPECT_EQ(form->filedescription->text(), c.shown);
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ManagerTest, AnUnreadablePickedFileIsReportedAndTheDescriptionKept) {
+  WriteFile(start / "good.wbx", "Good set\r\n");
+  WriteFile(start / "locked.wbx", "Locked set\r\n");
+  Open();
+  Pick("good.wbx");
+  sys.failOpenOf = EACCES;
+  sys.openFailsFor = "locked.wbx";
+  Pick("locked.wbx");
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File access denied.")});
+  EXPECT_EQ(form->filedescription->text(), QStringLiteral("Good set"));
+}
+
+TEST_F(ManagerTest, AStartDirectoryAtTheRootGetsNoDoubledSeparator) {
+  // A set elsewhere is picked and installed from a window started at "/"; the
+  // new file's creation is refused, so nothing is written at the root.
+  std::filesystem::create_directory(temp.path() / "sets");
+  WriteFile(temp.path() / "sets" / "a.wbx", "A\r\n");
+  OpenIn("/");
+  EXPECT_EQ(form->StartDirectory, "/");
+  form->directories->SetDirectory(QString::fromStdString((temp.path() / "sets").string()));
+  boxes.shown.clear();
+  sys.failCreate = EROFS;
+  Pick("a.wbx");
+  ClickUseIt();
+  ASSERT_EQ(sys.created.size(), 1u);
+  EXPECT_EQ(sys.created[0].rfind('/'), 0u) << sys.created[0];
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File access denied.")});
+
+  for (const auto& [directory, joined] : {std::pair{"/", "/gfx.dat"}, {"/home/ann", "/home/ann/gfx.dat"},
+                                          {"/home/ann/", "/home/ann/gfx.dat"}, {"C:\\", "C:\\gfx.dat"}})
+    EXPECT_EQ(woolart::FileInDirectory(directory, "gfx.dat"), joined) << directory;
+}
+
+}  // namespace
+
+}  // namespace manager_testing
