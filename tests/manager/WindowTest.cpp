@@ -21,6 +21,7 @@ struct ControlLayout {
 
 TEST_F(ManagerTest, LaysOutEveryControlOfTheDialog) {
   WriteFile(start / "gfx.dat", "In use\r\n");
+  WriteFile(start / "a.wbx", "A set\r\n");
   auto& window = Open();
 
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Mr Woolbix Graphics Manager"));
@@ -58,6 +59,8 @@ TEST_F(ManagerTest, LaysOutEveryControlOfTheDialog) {
   EXPECT_EQ(window.Label1->text(), QStringLiteral("Current graphics set:"));
   EXPECT_EQ(window.Button1->text(), QStringLiteral("&Use it"));
   EXPECT_EQ(window.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(window.files->sizeHintForRow(0), 16);
+  EXPECT_EQ(window.directories->sizeHintForRow(0), 16);
 }
 
 TEST_F(ManagerTest, TabGoesFilesDrivesDirectoriesButton) {
