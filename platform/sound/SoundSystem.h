@@ -15,6 +15,7 @@ struct SoundSystemOptions {
   int bufferSamples = 512;
 };
 
+// There is one per program, and it outlives every player made on it.
 class SoundSystem {
  public:
   // Throws SoundError with SDL's text when there is no usable audio device;
