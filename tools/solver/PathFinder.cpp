@@ -9,7 +9,7 @@ namespace solver {
 namespace {
 
 constexpr int kSide = DistanceMap::kSide;
-constexpr int kMaxKeys = 4;  // more keys in hand than this change no way worth telling apart
+constexpr int kMaxKeys = 2;  // more keys in hand than this change no way worth telling apart
 constexpr int kLayers = kMaxKeys + 1;
 
 struct Node {
@@ -52,7 +52,8 @@ struct StepResult {
   int keys;
 };
 
-StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, int y, int dx, int dy, int keys) {
+StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, int y, int dx, int dy, int keys,
+                    bool pickUpKeys) {
   if (x < 0 || y < 0 || x >= kSide || y >= kSide) return {-1, keys};
   switch (s.Grid(x, y)) {
     case rules::Snail:
@@ -64,7 +65,7 @@ StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, in
       if (keys < 1) return {-1, keys};
       return {costs.step + costs.door, keys - 1};
     case rules::Key:
-      return {costs.step, std::min(keys + 1, kMaxKeys)};
+      return {costs.step, pickUpKeys ? std::min(keys + 1, kMaxKeys) : keys};
     case rules::PushableBlock: {
       const std::uint8_t b1 = s.Grid(x + dx, y + dy);
       const std::uint8_t b2 = s.Grid(x + 2 * dx, y + 2 * dy);
@@ -77,9 +78,10 @@ StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, in
 }
 
 struct Search {
-  Search(const rules::GameState& s, const PathCosts& c) : state(s), costs(c) {}
+  Search(const rules::GameState& s, const PathCosts& c, bool keys) : state(s), costs(c), pickUpKeys(keys) {}
   const rules::GameState& state;
   const PathCosts& costs;
+  bool pickUpKeys;  // false: only the keys in hand open doors, which keeps the search to one layer
   std::vector<int> best = std::vector<int>(static_cast<std::size_t>(kSide * kSide * kLayers), kUnreachable);
   BucketQueue open;
 
@@ -87,10 +89,14 @@ struct Search {
     return static_cast<std::size_t>((x * kSide + y) * kLayers + keys);
   }
 
+  // A way that gets to a cell no cheaper and with no more keys than one
+  // already found is no use.
   void Push(const Node& n) {
-    int& b = best[Index(n.x, n.y, n.keys)];
-    if (b != kUnreachable && b <= n.cost) return;
-    b = n.cost;
+    for (int k = n.keys; k < kLayers; ++k) {
+      const int b = best[Index(n.x, n.y, k)];
+      if (b != kUnreachable && b <= n.cost) return;
+    }
+    best[Index(n.x, n.y, n.keys)] = n.cost;
     open.Push(n);
   }
 
@@ -103,7 +109,7 @@ struct Search {
       const Cell to = Towards({px, py}, move);
       if (!rules::CanEnter(state, static_cast<std::int16_t>(to.x), static_cast<std::int16_t>(to.y))) continue;
       const Cell d{to.x - px, to.y - py};
-      const StepResult r = StepInto(state, costs, to.x, to.y, d.x, d.y, keys);
+      const StepResult r = StepInto(state, costs, to.x, to.y, d.x, d.y, keys, pickUpKeys);
       if (r.cost >= 0) Push({r.cost, to.x, to.y, r.keys, move});
     }
   }
@@ -118,7 +124,7 @@ struct Search {
   void Expand(const Node& n) {
     for (Action move : kMoves) {
       const Cell to = Towards({n.x, n.y}, move);
-      const StepResult r = StepInto(state, costs, to.x, to.y, to.x - n.x, to.y - n.y, n.keys);
+      const StepResult r = StepInto(state, costs, to.x, to.y, to.x - n.x, to.y - n.y, n.keys, pickUpKeys);
       if (r.cost >= 0) Push({n.cost + r.cost, to.x, to.y, r.keys, n.first});
     }
   }
@@ -126,9 +132,10 @@ struct Search {
 
 }  // namespace
 
-Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs) {
-  if (isGoal({state.PlayerX, state.PlayerY})) return {true, kWait, 0, {state.PlayerX, state.PlayerY}};
-  Search search(state, costs);
+namespace {
+
+Route FirstRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs, bool pickUpKeys) {
+  Search search(state, costs, pickUpKeys);
   search.Start();
   Node n{};
   while (search.Next(n)) {
@@ -139,11 +146,10 @@ Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const Pat
   return {};
 }
 
-std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
-                              const PathCosts& costs) {
+std::vector<Route> Routes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
+                          const PathCosts& costs, bool pickUpKeys) {
   std::vector<Route> routes;
-  if (isGoal({state.PlayerX, state.PlayerY})) routes.push_back({true, kWait, 0, {state.PlayerX, state.PlayerY}});
-  Search search(state, costs);
+  Search search(state, costs, pickUpKeys);
   search.Start();
   Node n{};
   while (static_cast<int>(routes.size()) < most && search.Next(n)) {
@@ -156,12 +162,29 @@ std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isG
   return routes;
 }
 
+}  // namespace
+
+// Most goals are in reach with the keys in hand; only when none is does
+// the search pick up keys on the way, which costs it a layer a key.
+Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs) {
+  if (isGoal({state.PlayerX, state.PlayerY})) return {true, kWait, 0, {state.PlayerX, state.PlayerY}};
+  const Route r = FirstRoute(state, isGoal, costs, false);
+  return r.found ? r : FirstRoute(state, isGoal, costs, true);
+}
+
+std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
+                              const PathCosts& costs) {
+  if (isGoal({state.PlayerX, state.PlayerY})) return {{true, kWait, 0, {state.PlayerX, state.PlayerY}}};
+  std::vector<Route> routes = Routes(state, isGoal, most, slack, costs, false);
+  return routes.empty() ? Routes(state, isGoal, most, slack, costs, true) : routes;
+}
+
 DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs) {
   DistanceMap map;
   map.cost.fill(kUnreachable);
   if (state.PlayerX < kSide && state.PlayerY < kSide)
     map.cost[static_cast<std::size_t>(state.PlayerX * kSide + state.PlayerY)] = 0;
-  Search search(state, costs);
+  Search search(state, costs, true);
   search.Start();
   Node n{};
   while (search.Next(n)) {

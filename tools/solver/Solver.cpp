@@ -38,17 +38,16 @@ class Game {
       : options_(options), sim_(StartSimulation(levelFile, clock)) {}
 
   void Play() {
-    int retreats = 0;
     while (!LevelOver(sim_) && sim_.Ticks < options_.maxTicks) {
       history_.push_back({sim_, kept_, outOfReach_});
-      const bool searching = retreats < options_.retreats;
+      const bool searching = retreats_ < options_.retreats;
       const auto banned = bans_.find(sim_.Ticks);
       Rollout best = Decide(sim_, kept_, options_.planner,
                             searching && banned != bans_.end() ? banned->second : std::vector<Action>{});
       outOfReach_ = SheepInReach(sim_.State) ? 0 : outOfReach_ + 1;
       const bool failing = best.actions.empty() || Hopeless(best.value) || outOfReach_ > options_.patience;
       if (failing && searching && sim_.Ticks > 0) {
-        Retreat(retreats++);
+        Retreat(retreats_++);
         continue;
       }
       if (best.actions.empty()) best = Decide(sim_, kept_, options_.planner);
@@ -65,6 +64,7 @@ class Game {
     r.eaten = sim_.State.SheepEaten;
     r.needed = sim_.State.SheepNeeded;
     r.ticks = sim_.Ticks;
+    r.retreats = retreats_;
     r.actions = actions_;
     return r;
   }
@@ -100,6 +100,7 @@ class Game {
   std::vector<Checkpoint> history_;
   std::map<int, std::vector<Action>> bans_;
   int outOfReach_ = 0;
+  int retreats_ = 0;
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ struct SolveResult {
   int eaten = 0;
   int needed = 0;
   int ticks = 0;
+  int retreats = 0;  // how often the player went back to try another move
   std::vector<Action> actions;  // one a tick
 };
 

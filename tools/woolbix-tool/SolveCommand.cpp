@@ -78,7 +78,7 @@ std::optional<SolveArguments> Parse(Arguments args) {
 void PrintResult(std::ostream& out, const solver::SolveResult& r) {
   const char* outcome = !r.over ? "unfinished" : r.won ? "won" : "lost";
   out << "clock " << r.clock << ' ' << outcome << " eaten " << r.eaten << " needed " << r.needed << " ticks "
-      << r.ticks << '\n';
+      << r.ticks << " retreats " << r.retreats << '\n';
 }
 
 // One line a tick: what the player saw, chose and expects.
