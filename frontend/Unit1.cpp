@@ -167,6 +167,14 @@ void TForm1::FormCreate() {
   s.TickMod2 = 0;
   s.TickMod10 = 0;
   CentreOnScreen();
+  centreWhenShown_ = true;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!centreWhenShown_) return;
+  centreWhenShown_ = false;
+  Handle([this] { CentreOnScreen(); });
 }
 
 void TForm1::CentreOnScreen() {

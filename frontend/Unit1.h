@@ -21,6 +21,7 @@
 #include "rules/GameState.h"
 
 class QKeyEvent;
+class QShowEvent;
 class QPushButton;
 class QTimer;
 
@@ -107,6 +108,8 @@ class TForm1 final : public QWidget, public rules::GameEvents {
  protected:
   // Keys reach the rules only while no control has the focus.
   void keyPressEvent(QKeyEvent* event) override;
+  // The frame round the window is known only once it is shown.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
@@ -144,6 +147,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   std::unique_ptr<PlayAreaSurface> surface_;
   QImage legend_;  // the about screen's own copy
   int lastRedrawPainted_ = 0;
+  bool centreWhenShown_ = false;
 };
 
 }  // namespace frontend

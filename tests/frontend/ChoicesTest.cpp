@@ -1,0 +1,110 @@
+// What the game does where a file of the set lets it down: it says so, and
+// goes on.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <filesystem>
+
+#include "frontend/BuiltInPictures.h"
+#include "frontend/PlayAreaSurface.h"
+#include "tests/frontend/WindowFixture.h"
+
+namespace frontend_test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST_F(WindowTest, ALevelThatCannotBeLoadedIsReportedAndTheGameGoesBackToTheTitle) {
+  WriteGame({OneStepWin()});
+  OpenWindow();
+  folder.WriteBytes("level01.lvl", std::string("\x01\x00\x00", 3));  // cut short
+  Click(form->playthegamebutton);
+  EXPECT_EQ(BoxTexts(), (Texts{"Read beyond end of file."}));
+  EXPECT_EQ(Visible(), kTitleScreen);
+  EXPECT_EQ(session.State.Running, 0);
+  EXPECT_TRUE(woolbix.calls.empty());
+}
+
+TEST_F(WindowTest, AnEmptyLevelListIsToldWhenAGameIsAskedFor) {
+  WriteGame({});
+  folder.WriteText("levels.lst", {"", "gone.lvl"});
+  OpenWindow();
+  EXPECT_TRUE(boxes.shown.empty());
+  Click(form->playthegamebutton);
+  EXPECT_EQ(BoxTexts(),
+            (Texts{"There are no levels to play: no line of the level list levels.lst names a level file that exists."}));
+  EXPECT_EQ(Visible(), kTitleScreen);
+}
+
+TEST_F(WindowTest, ATilePictureThatCannotBeLoadedIsReportedAndDrawsNothing) {
+  WriteGame({OneStepWin().Set(12, 10, rules::Wall)});
+  std::filesystem::remove(folder.path() / "t1.bmp");
+  OpenWindow();
+  EXPECT_EQ(BoxTexts(), (Texts{"Can't load the picture \"t1.bmp\": File not found."}));
+  EXPECT_EQ(Visible(), kTitleScreen);
+  // The rest of the start-up was done.
+  EXPECT_EQ(session.Levels.LevelCount, 1);
+  EXPECT_EQ(numnum.calls.size(), 1u);
+  PlayFromTitle();
+  QCoreApplication::processEvents();
+  // The wall's position keeps the open ground that the play start painted.
+  const QImage shown = form->Canvas()->grab(QRect(48 + 6 * 30, 16 + 4 * 30, 30, 30)).toImage();
+  EXPECT_EQ(shown.pixelColor(15, 15), TileColour(rules::Empty));
+}
+
+TEST_F(WindowTest, AFinalPictureThatCannotBeLoadedStillLeavesTheWayBack) {
+  WriteGame({OneStepWin()});
+  std::filesystem::remove(folder.path() / "final.bmp");
+  OpenWindow();
+  PlayFromTitle();
+  Key(Qt::Key_Right);
+  Tick();
+  Click(form->nextlevelbutton);
+  EXPECT_EQ(BoxTexts(), (Texts{"Can't load the picture \"final.bmp\": File not found."}));
+  EXPECT_EQ(Visible(), kFinalScreen);
+  EXPECT_TRUE(form->aboutimage->Picture().isNull());
+  Click(form->Button1);
+  EXPECT_EQ(Visible(), kTitleScreen);
+}
+
+TEST_F(WindowTest, TheAboutScreenShowsTheLegendAlsoAfterAFinalScreen) {
+  WriteGame({OneStepWin()});
+  OpenWindow();
+  const QImage legend = frontend::MakePlayAreaPicture(frontend::BuiltInPicture("legend.bmp"));
+  PlayFromTitle();
+  Key(Qt::Key_Right);
+  Tick();
+  Click(form->nextlevelbutton);
+  ASSERT_EQ(Visible(), kFinalScreen);
+  Click(form->Button1);
+  Click(form->aboutbutton);
+  EXPECT_EQ(form->aboutimage->Picture(), legend);
+  // Play drew on the play area's picture, not on the about screen's copy.
+  EXPECT_NE(form->playarea->Picture(), legend);
+}
+
+TEST_F(WindowTest, ASoundCueThatFailsToOpenIsReportedOnceAndTheGameGoesOnWithoutIt) {
+  WriteGame({OneStepWin()});
+  munchies.openError = "Couldn't open munchies.wav";
+  woolbix.openError = "Unrecognized audio format";
+  OpenWindow();
+  EXPECT_EQ(BoxTexts(), (Texts{"Couldn't open munchies.wav."}));
+  EXPECT_EQ(session.Levels.LevelCount, 1);  // start-up went on
+  Click(form->playthegamebutton);
+  EXPECT_EQ(BoxTexts(), (Texts{"Couldn't open munchies.wav.", "Unrecognized audio format."}));
+  EXPECT_EQ(Visible(), kLevelIntroScreen);
+  EXPECT_EQ(snailz.starts, 1);
+  Click(form->Button1);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(session.State.SheepEaten, 1);
+  Key(Qt::Key_Escape);
+  Click(form->playthegamebutton);
+  EXPECT_EQ(Visible(), kLevelIntroScreen);
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(woolbix.calls.size(), 1u);
+  EXPECT_EQ(munchies.calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace frontend_test
