@@ -81,6 +81,11 @@ TEST_F(WindowTest, OneGameGoesThroughAllSixScreens) {
   EXPECT_EQ(Visible(), kTitleScreen);
   EXPECT_EQ(form->FinalShowing, 0);
   EXPECT_EQ(session.State.Running, 0);
+
+  // The next game starts afresh from the password box.
+  Click(form->playthegamebutton);
+  EXPECT_EQ(Visible(), kLevelIntroScreen);
+  EXPECT_EQ(session.Levels.CurrentLevel, 1);
   EXPECT_TRUE(boxes.shown.empty());
 }
 
