@@ -67,9 +67,12 @@ StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, in
     case rules::Key:
       return {costs.step, pickUpKeys ? std::min(keys + 1, kMaxKeys) : keys};
     case rules::PushableBlock: {
+      // The player's own cell is empty by the time a push further on comes.
       const std::uint8_t b1 = s.Grid(x + dx, y + dy);
       const std::uint8_t b2 = s.Grid(x + 2 * dx, y + 2 * dy);
-      if (b1 == rules::Empty || (b1 == rules::Snail && b2 == rules::Wall)) return {costs.step + costs.block, keys};
+      if (b1 == rules::Empty || (b1 == rules::Player && Cell{x + dx, y + dy} == Cell{s.PlayerX, s.PlayerY}) ||
+          (b1 == rules::Snail && b2 == rules::Wall))
+        return {costs.step + costs.block, keys};
       return {-1, keys};
     }
     default:

@@ -26,6 +26,7 @@ struct Checkpoint {
   Simulation sim;
   std::vector<Action> kept;
   int outOfReach;  // ticks in a row without a sheep in reach
+  int lastDeath;   // the tick at which a sheep last died, or the level began
 };
 
 // How far back the n-th retreat goes: near first, then ever further, and
@@ -39,13 +40,17 @@ class Game {
 
   void Play() {
     while (!LevelOver(sim_) && sim_.Ticks < options_.maxTicks) {
-      history_.push_back({sim_, kept_, outOfReach_});
+      const int live = LiveSheep(sim_.State);
+      if (live != live_) lastDeath_ = sim_.Ticks;
+      live_ = live;
+      history_.push_back({sim_, kept_, outOfReach_, lastDeath_});
       const bool searching = retreats_ < options_.retreats;
       const auto banned = bans_.find(sim_.Ticks);
       Rollout best = Decide(sim_, kept_, options_.planner,
                             searching && banned != bans_.end() ? banned->second : std::vector<Action>{});
       outOfReach_ = SheepInReach(sim_.State) ? 0 : outOfReach_ + 1;
-      const bool failing = best.actions.empty() || Hopeless(best.value) || outOfReach_ > options_.patience;
+      const bool failing = best.actions.empty() || Hopeless(best.value) || outOfReach_ > options_.patience ||
+                           sim_.Ticks - lastDeath_ > options_.stall;
       if (failing && searching && sim_.Ticks > 0) {
         Retreat(retreats_++);
         continue;
@@ -89,6 +94,8 @@ class Game {
     sim_ = back.sim;
     kept_.clear();
     outOfReach_ = back.outOfReach;
+    lastDeath_ = back.lastDeath;
+    live_ = LiveSheep(sim_.State);
     history_.resize(static_cast<std::size_t>(to));
     actions_.resize(static_cast<std::size_t>(to));
   }
@@ -100,6 +107,8 @@ class Game {
   std::vector<Checkpoint> history_;
   std::map<int, std::vector<Action>> bans_;
   int outOfReach_ = 0;
+  int lastDeath_ = 0;
+  int live_ = -1;
   int retreats_ = 0;
 };
 

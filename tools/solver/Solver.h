@@ -14,11 +14,12 @@ namespace solver {
 struct SolveOptions {
   int maxTicks = 4000;  // over half an hour of play
   PlannerOptions planner;
-  // When every plan loses, or no sheep has been in reach for `patience`
-  // ticks, the player goes back a few ticks and makes another move there;
+  // When every plan loses, no sheep has been in reach for `patience` ticks
+  // or none has died for `stall` ticks, the player goes back a few ticks and makes another move there;
   // after `retreats` of those it plays the game out as it stands.
   int retreats = 60;
   int patience = 60;
+  int stall = 300;  // ticks in a row with no sheep eaten by anyone that count as stuck
   // Told of each choice before its move is played: for watching the player think.
   std::function<void(const Simulation&, const Rollout&)> onDecision;
 };
