@@ -28,6 +28,13 @@ int DecompileCommand(Arguments args, Streams io);
 // Loads level files as the game does and tells what each holds.
 int CheckCommand(Arguments args, Streams io);
 
+// A level drawn with the tiles of a graphics set, whole or as the player's
+// first view, as a PNG picture (builds with the game's window only).
+int RenderCommand(Arguments args, Streams io);
+// Everything that would go wrong when the game starts on a graphics set
+// (builds with the game's window only).
+int CheckSetCommand(Arguments args, Streams io);
+
 // Finds and runs the named command; prints the usage for an unknown one.
 int Dispatch(Arguments args, Streams io);
 

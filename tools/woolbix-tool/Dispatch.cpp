@@ -20,6 +20,10 @@ constexpr std::array kCommands{
     CommandEntry{"decompile", DecompileCommand, "decompile LEVEL > TEXT"},
     CommandEntry{"check", CheckCommand, "check LEVEL..."},
     CommandEntry{"solve", SolveCommand, "solve LEVELFILE [--clock MS] [--tries N] [--script FILE]"},
+#ifdef WOOLBIX_TOOL_PICTURE_COMMANDS
+    CommandEntry{"render", RenderCommand, "render LEVEL [--set GFXFILE] [--view] --out FILE.png"},
+    CommandEntry{"check-set", CheckSetCommand, "check-set GFXFILE"},
+#endif
 };
 
 int Usage(std::ostream& err) {

@@ -1,0 +1,171 @@
+// Pictures of a level drawn with the tiles of a graphics set: the whole
+// level, or the window the player sees when play begins. Both are drawn by
+// the play area's own code, so a picture shows what the game would show.
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <QImage>
+#include <QSaveFile>
+
+#include "frontend/FatalSetUpError.h"
+#include "frontend/GraphicsSet.h"
+#include "frontend/PlayAreaSurface.h"
+#include "frontend/PlayAreaView.h"
+#include "platform/FileNames.h"
+#include "platform/IoError.h"
+#include "platform/Random.h"
+#include "platform/qt/TextConversion.h"
+#include "rules/GameState.h"
+#include "tools/woolbix-tool/Commands.h"
+#include "tools/woolbix-tool/HeadlessGui.h"
+
+namespace tool {
+
+namespace {
+
+using Tiles = std::array<QImage, frontend::kTileCount>;
+
+constexpr int kLevelPixels = rules::Grid::kLevelSize * frontend::kTileSize;  // 1530
+
+struct RenderArguments {
+  std::string levelFile;
+  std::string setFile = frontend::kGraphicsSetFileName;
+  std::string outFile;
+  bool view = false;
+};
+
+int Usage(std::ostream& err) {
+  err << "usage: woolbix-tool render LEVEL [--set GFXFILE] [--view] --out FILE.png\n";
+  return 2;
+}
+
+std::optional<RenderArguments> Parse(Arguments args) {
+  RenderArguments parsed;
+  bool haveSet = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (word == "--view" && !parsed.view) {
+      parsed.view = true;
+    } else if (word == "--set" && hasValue && !haveSet) {
+      parsed.setFile = args[++i];
+      haveSet = true;
+    } else if (word == "--out" && hasValue && parsed.outFile.empty()) {
+      parsed.outFile = args[++i];
+    } else if (!word.starts_with("--") && parsed.levelFile.empty()) {
+      parsed.levelFile = word;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (parsed.levelFile.empty() || parsed.outFile.empty()) return std::nullopt;
+  return parsed;
+}
+
+// The tile pictures as the game keeps them. One that cannot be loaded is
+// told and stays null, and its cells draw nothing, as in the game.
+Tiles LoadTiles(const std::string& setFile, std::ostream& err) {
+  const frontend::GraphicsSetLines lines = frontend::ReadGraphicsSetLines(setFile);
+  Tiles tiles;
+  for (std::size_t c = 0; c < tiles.size(); ++c) {
+    try {
+      tiles[c] = frontend::LoadPicture(lines.TileFileNames[c]).convertToFormat(QImage::Format_RGB32);
+    } catch (const std::exception& e) {
+      err << "warning: " << e.what() << "; its cells are left as they were\n";
+    }
+  }
+  return tiles;
+}
+
+class SilentEvents final : public rules::GameEvents {
+ public:
+  void SheepEatenByPlayer() override {}
+  void SheepEatenBySnail() override {}
+  void StatusChanged() override {}
+  void ViewChanged() override {}
+  void TitleRequested() override {}
+  void LevelOver(bool) override {}
+};
+
+void StartLevel(rules::GameState& state, const std::string& levelFile) {
+  SilentEvents events;
+  platform::ManualClock clock;
+  platform::Generator random(clock);
+  rules::Game game{state, events, random};
+  rules::StartLevel(game, levelFile);
+}
+
+QImage BlackPicture(int side) {
+  QImage picture(side, side, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  return picture;
+}
+
+// Every cell at its place, column by column from the left, each from the top.
+QImage DrawWholeLevel(const std::string& levelFile, const Tiles& tiles) {
+  rules::GameState state;
+  StartLevel(state, levelFile);
+  QImage picture = BlackPicture(kLevelPixels);
+  frontend::PlayAreaSurface surface(picture, tiles, nullptr);
+  for (int x = 0; x < rules::Grid::kLevelSize; ++x)
+    for (int y = 0; y < rules::Grid::kLevelSize; ++y)
+      surface.DrawTile(static_cast<std::int16_t>(x * frontend::kTileSize),
+                       static_cast<std::int16_t>(y * frontend::kTileSize), state.Grid(x, y));
+  return picture;
+}
+
+// The steps of a level start and of play start, in the game's order.
+QImage DrawStartView(const std::string& levelFile, const Tiles& tiles) {
+  rules::GameState state;
+  frontend::ViewCache cache;
+  QImage picture = BlackPicture(frontend::kViewPixels);
+  frontend::PlayAreaSurface surface(picture, tiles, nullptr);
+  frontend::ResetViewCache(cache);
+  StartLevel(state, levelFile);
+  frontend::ClearView(surface);
+  frontend::RedrawView(state, cache, surface);
+  return picture;
+}
+
+// Written whole or not at all, so a failed render leaves no half picture.
+void SavePng(const QImage& picture, const std::string& outFile) {
+  QSaveFile file(platform::FromFileName(outFile));
+  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+    throw std::runtime_error(outFile + ": " + platform::ToDataText(file.errorString()));
+}
+
+int Render(const RenderArguments& a, Streams io) {
+  if (!platform::EntryExists(a.setFile)) {
+    io.err << "error: " << a.setFile << ": File not found";
+    if (a.setFile == frontend::kGraphicsSetFileName)
+      io.err << " in the current folder (run in the game folder, or name a set with --set)";
+    io.err << '\n';
+    return 1;
+  }
+  const HeadlessGui gui;
+  const Tiles tiles = LoadTiles(a.setFile, io.err);
+  const QImage picture = a.view ? DrawStartView(a.levelFile, tiles) : DrawWholeLevel(a.levelFile, tiles);
+  SavePng(picture, a.outFile);
+  return 0;
+}
+
+}  // namespace
+
+int RenderCommand(Arguments args, Streams io) {
+  const std::optional<RenderArguments> parsed = Parse(args);
+  if (!parsed) return Usage(io.err);
+  try {
+    return Render(*parsed, io);
+  } catch (const frontend::FatalSetUpError& e) {
+    io.err << "error: " << parsed->setFile << ": " << e.what() << '\n';
+  } catch (const platform::IoError& e) {
+    io.err << "error: " << e.fileName() << ": " << platform::UserMessage(e) << '\n';
+  } catch (const std::exception& e) {
+    io.err << "error: " << platform::UserMessage(e) << '\n';
+  }
+  return 1;
+}
+
+}  // namespace tool
