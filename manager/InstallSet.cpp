@@ -99,8 +99,10 @@ class NewFile {
 // named for this process, so two managers started in one folder do not write
 // into each other's file.
 std::string NewFileNameFor(const std::string& target) {
-  const std::string directory = DirectoryOf(target);
-  return FileInDirectory(directory, "." + BaseNameOf(target) + "." + std::to_string(::getpid()) + ".new");
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on a chain of + here.
+  std::string name = ".";
+  name.append(BaseNameOf(target)).append(".").append(std::to_string(::getpid())).append(".new");
+  return FileInDirectory(DirectoryOf(target), name);
 }
 
 // After the rename, so that the new directory entry reaches the disk too. Some
