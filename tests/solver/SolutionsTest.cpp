@@ -48,6 +48,8 @@ std::string Output(const std::string& command, int& status) {
   return out;
 }
 
+void PrintTo(const Solution& s, std::ostream* os) { *os << s.level << " at clock " << s.clock; }
+
 class BundledLevel : public testing::TestWithParam<Solution> {};
 
 TEST_P(BundledLevel, IsWonByItsScript) {
