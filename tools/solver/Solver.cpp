@@ -17,10 +17,6 @@ namespace {
 // fall on different times of day.
 constexpr std::uint64_t kClockStride = 1'728'017;
 
-}  // namespace
-
-namespace {
-
 // Where a game stood before the move of one tick was chosen.
 struct Checkpoint {
   Simulation sim;
