@@ -33,28 +33,27 @@ TEST(CheckSetCommandTest, GoodSetIsToldLineByLine) {
   folder.WriteGoodSet();
   const Outcome r = RunTool({"check-set", "gfx.dat"});
   EXPECT_EQ(r.status, 0) << r.out;
-  const std::vector<std::string> want{
-      "graphics set \"gfx.dat\": 20 lines",
-      "  line 1, description: \"Test set\"",
-      "  line 2, level list: \"levels.lst\": ok",
-      "  line 3, Empty picture: \"t0.bmp\": ok, BMP 30 x 30",
-      "  line 13, FrozenTile picture: \"t10.bmp\": ok, BMP 30 x 30",
-      "  line 14, woolbixsound: \"woolbix.wav\": ok, WAV, 0.300 s",
-      "  line 15, snailzsound: \"snailz.wav\": ok, WAV, 0.500 s",
-      "  line 16, numnumsound: \"numnum.wav\": ok, WAV, 0.100 s",
-      "  line 17, munchiessound: \"munchies.wav\": ok, WAV, 0.120 s",
-      "  line 18, sheep noun: \"Sheep\"",
-      "  line 19, snail noun: \"Snails\"",
-      "  line 20, final picture: \"final.bmp\": ok, BMP 60 x 40",
-      "level list \"levels.lst\"",
-      "  line 1: \"level01.lvl\": ok, level 1",
-      "  line 2: \"level02.lvl\": ok, level 2",
-      "levels",
-      "  level 1, \"level01.lvl\": ok",
-      "    needed 1",
-      "  level 2, \"level02.lvl\": ok",
-      "    needed 2",
-      "\"gfx.dat\": no fault, 0 warnings"};
+  const std::vector<std::string> want{"graphics set \"gfx.dat\": 20 lines",
+                                      "  line 1, description: \"Test set\"",
+                                      "  line 2, level list: \"levels.lst\": ok",
+                                      "  line 3, Empty picture: \"t0.bmp\": ok, BMP 30 x 30",
+                                      "  line 13, FrozenTile picture: \"t10.bmp\": ok, BMP 30 x 30",
+                                      "  line 14, woolbixsound: \"woolbix.wav\": ok, WAV, 0.300 s",
+                                      "  line 15, snailzsound: \"snailz.wav\": ok, WAV, 0.500 s",
+                                      "  line 16, numnumsound: \"numnum.wav\": ok, WAV, 0.100 s",
+                                      "  line 17, munchiessound: \"munchies.wav\": ok, WAV, 0.120 s",
+                                      "  line 18, sheep noun: \"Sheep\"",
+                                      "  line 19, snail noun: \"Snails\"",
+                                      "  line 20, final picture: \"final.bmp\": ok, BMP 60 x 40",
+                                      "level list \"levels.lst\"",
+                                      "  line 1: \"level01.lvl\": ok, level 1",
+                                      "  line 2: \"level02.lvl\": ok, level 2",
+                                      "levels",
+                                      "  level 1, \"level01.lvl\": ok",
+                                      "    needed 1",
+                                      "  level 2, \"level02.lvl\": ok",
+                                      "    needed 2",
+                                      "\"gfx.dat\": no fault, 0 warnings"};
   const std::vector<std::string> got = r.lines();
   auto at = got.begin();
   for (const std::string& line : want) {
@@ -91,8 +90,9 @@ TEST(CheckSetCommandTest, NamesFileAsWrittenAndAsFound) {
   EXPECT_TRUE(HasLine(r, "graphics set \"OLD.WBX\" (found as old.wbx): 20 lines")) << r.out;
   EXPECT_TRUE(HasLine(r, "  line 3, Empty picture: \"TILES\\EMPTY.BMP\" (found as tiles/empty.bmp): ok, BMP 30 x 30"))
       << r.out;
-  EXPECT_TRUE(HasLine(r, "  line 17, munchiessound: \"Sounds\\Munchies.WAV\" (found as sounds/munchies.wav): ok, WAV, "
-                         "0.200 s"))
+  EXPECT_TRUE(HasLine(r,
+                      "  line 17, munchiessound: \"Sounds\\Munchies.WAV\" (found as sounds/munchies.wav): ok, WAV, "
+                      "0.200 s"))
       << r.out;
 }
 
@@ -141,7 +141,9 @@ const SetCase kSetCases[] = {
     {"TileNotAPicture", [](const SetFolder& f) { f.WriteBytes("t3.bmp", "no picture at all"); },
      "  line 6, Key picture: \"t3.bmp\": error: Can't load the picture \"t3.bmp\": ", kOneError},
     {"TileNotABmp",
-     [](const SetFolder& f) { TilePicture(rules::Sheep).save(QString::fromStdString((f.path() / "t6.bmp").string()), "PNG"); },
+     [](const SetFolder& f) {
+       TilePicture(rules::Sheep).save(QString::fromStdString((f.path() / "t6.bmp").string()), "PNG");
+     },
      "  line 9, Sheep picture: \"t6.bmp\": error: a PNG picture: tile pictures are Windows bitmaps (BMP)", kOneError},
     {"TileWrongSize", [](const SetFolder& f) { f.WriteBmp("t9.bmp", TilePicture(rules::Player, 31, 30)); },
      "  line 12, Player picture: \"t9.bmp\": error: 31 x 30 pixels: a tile is 30 x 30", kOneError},
@@ -160,19 +162,23 @@ const SetCase kSetCases[] = {
      "  line 2, level list: \"levels.lst\": error: not found: the game stops with \"Can't find levels.lst. Oh "
      "bugger.\"",
      kOneError},
-    {"NoLevelToPlay", [](const SetFolder& f) { f.WriteLines("levels.lst", {"", "gone.lvl"}); },
+    {"NoLevelToPlay",
+     [](const SetFolder& f) {
+       f.WriteLines("levels.lst", {"", "gone.lvl"});
+     },
      "  levels: error: none: no line of the list names a file that exists", "\"gfx.dat\": 1 error, 1 warning"},
     {"LevelShort", [](const SetFolder& f) { f.WriteBytes("level02.lvl", std::string(100, '\0')); },
      "  level 2, \"level02.lvl\": error: Level file level02.lvl: Read beyond end of file: the file has 100 bytes",
      kOneError},
     {"LevelWithNoCellCode",
-     [](const SetFolder& f) {
-       f.WriteBytes("level01.lvl", testing_support::LevelBuilder(1).Set(4, 4, 11).bytes());
-     },
+     [](const SetFolder& f) { f.WriteBytes("level01.lvl", testing_support::LevelBuilder(1).Set(4, 4, 11).bytes()); },
      "  level 1, \"level01.lvl\": error: Level file level01.lvl: cell (4, 4) holds 11", kOneError},
     // What the game takes, though an author would want to hear of it.
-    {"ListLineNamesNothing", [](const SetFolder& f) { f.WriteLines("levels.lst", {"gone.lvl", "level02.lvl"}); },
-     "  line 1: \"gone.lvl\": ok; warning: skipped, it names nothing that exists", kOneWarning},
+    {"ListLineNamesNothing",
+     [](const SetFolder& f) {
+       f.WriteLines("levels.lst", {"gone.lvl", "level02.lvl"});
+     },
+     "  line 1: \"gone.lvl\": skipped; warning: it names nothing that exists", kOneWarning},
     {"LongLevelName",
      [](const SetFolder& f) {
        const std::string name = "a level whose name runs past thirty.lvl";
@@ -187,16 +193,25 @@ const SetCase kSetCases[] = {
      },
      "  line 20, final picture: \"final.png\": ok, PNG 30 x 30; warning: the old game knew", kOneWarning},
     {"LevelThatCannotBeWon",
-     [](const SetFolder& f) { testing_support::LevelBuilder(5).Set(1, 1, rules::Sheep).WriteTo(f.path() / "level01.lvl"); },
+     [](const SetFolder& f) {
+       testing_support::LevelBuilder(5).Set(1, 1, rules::Sheep).WriteTo(f.path() / "level01.lvl");
+     },
      "    warning: 5 sheep needed but only 1", kOneWarning},
     // And what is no fault at all.
-    {"EmptyListLine", [](const SetFolder& f) { f.WriteLines("levels.lst", {"level01.lvl", "", "level02.lvl"}); },
+    {"EmptyListLine",
+     [](const SetFolder& f) {
+       f.WriteLines("levels.lst", {"level01.lvl", "", "level02.lvl"});
+     },
      "  line 2: \"\": skipped, an empty line", "\"gfx.dat\": no fault, 0 warnings"},
     {"IntroCueOfAnotherKind",
      [](const SetFolder& f) { f.WriteBytes("numnum.wav", testing_support::VoiceFileBytes(200ms)); },
      "  line 16, numnumsound: \"numnum.wav\": ok, not a WAV, decoded by the mixer, ",
      "\"gfx.dat\": no fault, 0 warnings"},
-    {"SeventeenLines", [](const SetFolder& f) { f.WriteLines("gfx.dat", FirstSetLines(17)); f.WriteBmp("win.bmp", TilePicture(1)); },
+    {"SeventeenLines",
+     [](const SetFolder& f) {
+       f.WriteLines("gfx.dat", FirstSetLines(17));
+       f.WriteBmp("win.bmp", TilePicture(1));
+     },
      "  line 18, sheep noun: none", "\"gfx.dat\": no fault, 0 warnings"},
 };
 
@@ -225,7 +240,7 @@ TEST(CheckSetCommandTest, LongListStopsAtAHundredLevels) {
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(HasLine(r, "  line 100: \"level01.lvl\": ok, level 100")) << r.out;
   EXPECT_FALSE(HasLine(r, "  line 101:")) << r.out;
-  EXPECT_TRUE(HasLine(r, "  the rest of the list: ok; warning: never read: a game has 100 levels at most")) << r.out;
+  EXPECT_TRUE(HasLine(r, "  the rest of the list: never read; warning: a game has 100 levels at most")) << r.out;
   EXPECT_TRUE(HasLine(r, "  level 100, \"level01.lvl\": ok")) << r.out;
   EXPECT_TRUE(HasLine(r, "  passwords: levels 17 to 100 have none")) << r.out;
   EXPECT_EQ(Summary(r), kOneWarning);

@@ -29,7 +29,9 @@ std::string SquareDiffers(const QImage& picture, int left, int top, const QImage
   return "";
 }
 
-QImage Rendered(const std::string& file) { return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32); }
+QImage Rendered(const std::string& file) {
+  return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
+}
 
 // Far from symmetric, so that a swap of x and y or a shift shows.
 LevelBuilder Corners() {
@@ -78,8 +80,8 @@ TEST(RenderCommandTest, ViewIsThePlayersFirstWindowWithTheMarginAround) {
     ASSERT_EQ(picture.size(), QSize(300, 300));
     for (int col = 0; col < 10; ++col)
       for (int row = 0; row < 10; ++row)
-        ASSERT_EQ(SquareDiffers(picture, 30 * col, 30 * row, TilePicture(CodeAt(level, c.px - 4 + col, c.py - 4 + row))),
-                  "")
+        ASSERT_EQ(
+            SquareDiffers(picture, 30 * col, 30 * row, TilePicture(CodeAt(level, c.px - 4 + col, c.py - 4 + row))), "")
             << "position (" << col << ", " << row << ")";
     EXPECT_EQ(SquareDiffers(picture, 120, 120, TilePicture(rules::Player)), "");
   }
@@ -117,15 +119,15 @@ TEST(RenderCommandTest, MissingTilePictureIsToldAndLeavesItsCellsBlack) {
 TEST(RenderCommandTest, UsageErrors) {
   SetFolder folder;
   folder.WriteGoodSet();
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"render"},
-           {"render", "level01.lvl"},
-           {"render", "--out", "x.png"},
-           {"render", "level01.lvl", "--out"},
-           {"render", "level01.lvl", "level02.lvl", "--out", "x.png"},
-           {"render", "level01.lvl", "--set", "--out", "x.png"},
-           {"render", "level01.lvl", "--out", "x.png", "--out", "y.png"},
-           {"render", "level01.lvl", "--zoom", "--out", "x.png"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"render"},
+                                             {"render", "level01.lvl"},
+                                             {"render", "--out", "x.png"},
+                                             {"render", "level01.lvl", "--out"},
+                                             {"render", "level01.lvl", "level02.lvl", "--out", "x.png"},
+                                             {"render", "level01.lvl", "--set", "--out", "x.png"},
+                                             {"render", "level01.lvl", "--out", "x.png", "--out", "y.png"},
+                                             {"render", "level01.lvl", "--zoom", "--out", "x.png"}}) {
     const auto r = RunTool(args);
     EXPECT_EQ(r.status, 2) << args.size();
     EXPECT_EQ(r.err, "usage: woolbix-tool render LEVEL [--set GFXFILE] [--view] --out FILE.png\n");
@@ -141,9 +143,11 @@ TEST(RenderCommandTest, FailuresWriteNoPicture) {
   };
   const std::vector<Case> cases{
       {"no level", {"render", "nothere.lvl", "--out", "x.png"}, "error: nothere.lvl: File not found\n"},
-      {"no set", {"render", "level01.lvl", "--set", "nothere.wbx", "--out", "x.png"},
+      {"no set",
+       {"render", "level01.lvl", "--set", "nothere.wbx", "--out", "x.png"},
        "error: nothere.wbx: File not found\n"},
-      {"a short set", {"render", "level01.lvl", "--set", "short.wbx", "--out", "x.png"},
+      {"a short set",
+       {"render", "level01.lvl", "--set", "short.wbx", "--out", "x.png"},
        "error: short.wbx: GFX.DAT is a pile of shite. Oh bugger.\n"},
       {"no folder to write in", {"render", "level01.lvl", "--out", "nothere/x.png"}, "error: nothere/x.png: "},
   };

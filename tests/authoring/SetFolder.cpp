@@ -57,7 +57,10 @@ void SetFolder::WriteGoodSet() const {
   WriteBytes("munchies.wav", testing_support::WaveFileBytes(120ms));
   WriteBmp("final.bmp", TilePicture(0, 60, 40));
   testing_support::LevelBuilder(1).Set(10, 10, rules::Player).Set(11, 10, rules::Sheep).WriteTo(path() / "level01.lvl");
-  testing_support::LevelBuilder(2).Set(3, 3, rules::Player).Set(5, 5, rules::Sheep).Set(6, 6, rules::Sheep)
+  testing_support::LevelBuilder(2)
+      .Set(3, 3, rules::Player)
+      .Set(5, 5, rules::Sheep)
+      .Set(6, 6, rules::Sheep)
       .WriteTo(path() / "level02.lvl");
   WriteLines("levels.lst", {"level01.lvl", "level02.lvl"});
 }

@@ -45,7 +45,8 @@ std::string WhyRefused(const std::string& setFile, const std::optional<std::stri
   if (!platform::EntryExists(setFile)) return "not found";
   if (!bytes) return "cannot be read";
   std::string why = LineCount(CountLines(*bytes)) + ", and the game needs at least " + std::to_string(kLinesNeeded);
-  if (EndsLinesInLfAlone(*bytes)) why += " (its lines end in LF alone; the game ends a line only at CR, so write CR LF)";
+  if (EndsLinesInLfAlone(*bytes))
+    why += " (its lines end in LF alone; the game ends a line only at CR, so write CR LF)";
   return why;
 }
 
@@ -63,7 +64,7 @@ std::optional<frontend::GraphicsSetLines> ReadSet(const std::string& setFile, Se
   const std::optional<std::string> bytes = ReadBytes(setFile);
   const int count = bytes ? CountLines(*bytes) : 0;
   report.Section("graphics set " + Named(setFile) + (bytes ? ": " + LineCount(count) : ""));
-  Finding f{"the file"};
+  Finding f{.item = "the file"};
   try {
     frontend::GraphicsSetLines lines = frontend::ReadGraphicsSetLines(setFile);
     if (count > kLinesRead) report.Note("lines 21 to " + std::to_string(count), "never read");
@@ -81,7 +82,7 @@ void TellDescription(const std::string& setFile, SetReport& report) {
   try {
     report.Note("line 1, description", Quoted(platform::ReadFirstLine(platform::ResolveFileName(setFile))));
   } catch (const std::exception& e) {
-    report.Tell(Finding{"line 1, description", {}, {e.what()}, {}});
+    report.Tell(Finding{.item = "line 1, description", .faults = {e.what()}});
   }
 }
 

@@ -38,9 +38,11 @@ void TellListLines(const std::string& listFile, SetReport& report) {
     if (line.empty()) {
       report.Note(item, "skipped, an empty line");
     } else if (!platform::EntryExists(line)) {
-      report.Tell(Finding{item, {}, {}, {"skipped, it names nothing that exists, so the levels after it move up"}});
+      report.Tell(Finding{.item = item,
+                          .verdict = "skipped",
+                          .warnings = {"it names nothing that exists, so the levels after it move up"}});
     } else {
-      Finding f{item, "level " + std::to_string(++accepted)};
+      Finding f{.item = item, .detail = "level " + std::to_string(++accepted)};
       if (line.size() > kOldNameLimit)
         f.warnings.push_back(std::to_string(line.size()) +
                              " characters: the old game cut a level's name to its first 30");
@@ -48,7 +50,8 @@ void TellListLines(const std::string& listFile, SetReport& report) {
     }
   }
   if (!file.Eof())
-    report.Tell(Finding{"the rest of the list", {}, {}, {"never read: a game has 100 levels at most"}});
+    report.Tell(Finding{
+        .item = "the rest of the list", .verdict = "never read", .warnings = {"a game has 100 levels at most"}});
   file.Close();
 }
 
@@ -59,7 +62,7 @@ void TellLevel(int number, const std::string& fileName, SetReport& report) {
   std::ostringstream err;
   const std::vector<std::string> args{fileName};
   const int status = CheckCommand(args, {in, out, err});
-  Finding f{"level " + std::to_string(number) + ", " + Named(fileName)};
+  Finding f{.item = "level " + std::to_string(number) + ", " + Named(fileName)};
   if (status != 0) {
     std::string what = err.str();
     if (what.starts_with("error: ")) what.erase(0, 7);
@@ -73,10 +76,10 @@ void TellLevel(int number, const std::string& fileName, SetReport& report) {
 
 void TellPasswords(int levelCount, SetReport& report) {
   if (levelCount <= kLevelsWithPasswords) return;
-  report.Note("passwords", "levels " + std::to_string(kLevelsWithPasswords + 1) + " to " +
-                               std::to_string(levelCount) +
+  report.Note("passwords", "levels " + std::to_string(kLevelsWithPasswords + 1) + " to " + std::to_string(levelCount) +
                                " have none: they are reached only by playing on, and an empty password box starts "
-                               "level " + std::to_string(levelCount));
+                               "level " +
+                               std::to_string(levelCount));
 }
 
 // The game's reading of the list; what stops the game, if anything does.
@@ -95,7 +98,7 @@ std::optional<std::string> ReadList(const std::string& listFile, frontend::GameL
 
 bool CheckLevelListFile(const std::string& listFile, SetReport& report) {
   frontend::GameLevels levels;
-  Finding f{"line 2, level list: " + Named(listFile)};
+  Finding f{.item = "line 2, level list: " + Named(listFile)};
   if (const std::optional<std::string> fault = ReadList(listFile, levels)) f.faults.push_back(*fault);
   report.Tell(f);
   return f.faults.empty();
@@ -106,7 +109,8 @@ void CheckLevels(const std::string& listFile, SetReport& report) {
   if (ReadList(listFile, levels)) return;
   TellListLines(listFile, report);
   if (levels.LevelCount == 0) {
-    report.Tell(Finding{"levels", {}, {"none: no line of the list names a file that exists, so there is nothing to play"}, {}});
+    report.Tell(Finding{.item = "levels",
+                        .faults = {"none: no line of the list names a file that exists, so there is nothing to play"}});
     return;
   }
   report.Section("levels");

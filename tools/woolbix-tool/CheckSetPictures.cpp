@@ -12,7 +12,7 @@ namespace tool {
 namespace {
 
 constexpr std::array<const char*, frontend::kTileCount> kCodeNames{
-    "Empty", "Wall", "Door", "Key", "PushableBlock", "SheepGenerator",
+    "Empty", "Wall",  "Door",        "Key",    "PushableBlock", "SheepGenerator",
     "Sheep", "Snail", "FreezerTile", "Player", "FrozenTile"};
 
 constexpr int kFirstTileLine = 3;
@@ -50,8 +50,8 @@ bool HasExtension(const std::string& fileName, const std::string& extension) {
 void CheckTilePictures(const std::array<std::string, frontend::kTileCount>& fileNames, SetReport& report) {
   for (std::size_t c = 0; c < fileNames.size(); ++c) {
     const std::string& name = fileNames[c];
-    Finding f{"line " + std::to_string(kFirstTileLine + static_cast<int>(c)) + ", " + kCodeNames[c] + " picture: " +
-              Named(name)};
+    Finding f{.item = "line " + std::to_string(kFirstTileLine + static_cast<int>(c)) + ", " + kCodeNames[c] +
+                      " picture: " + Named(name)};
     if (const std::optional<QImage> picture = Load(name, "the game draws nothing for its cells", f)) {
       const std::string format = FormatOf(name);
       f.detail = format + " " + Size(*picture);
@@ -67,8 +67,8 @@ void CheckTilePictures(const std::array<std::string, frontend::kTileCount>& file
 
 void CheckFinalPicture(const std::optional<std::string>& fileName, SetReport& report) {
   const std::string name = fileName.value_or(frontend::kDefaultFinalPictureFileName);
-  Finding f{fileName ? "line " + std::to_string(kFinalPictureLine) + ", final picture: " + Named(name)
-                     : "final picture (no line 20, so the default): " + Named(name)};
+  Finding f{.item = fileName ? "line " + std::to_string(kFinalPictureLine) + ", final picture: " + Named(name)
+                             : "final picture (no line 20, so the default): " + Named(name)};
   if (const std::optional<QImage> picture = Load(name, "the final screen shows no picture", f)) {
     f.detail = FormatOf(name) + " " + Size(*picture);
     if (!HasExtension(name, ".BMP") && !HasExtension(name, ".ICO") && !HasExtension(name, ".WMF"))

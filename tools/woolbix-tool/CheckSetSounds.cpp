@@ -84,7 +84,8 @@ void CheckSounds(const std::array<std::string, frontend::kSoundCount>& fileNames
   const std::unique_ptr<platform::SoundSystem> system = StartSoundSystem(why);
   if (!system) {
     for (std::size_t s = 0; s < fileNames.size(); ++s)
-      report.Tell(Finding{Item(s, fileNames[s]), {}, {"not checked: the sound system did not start: " + why}, {}});
+      report.Tell(
+          Finding{.item = Item(s, fileNames[s]), .faults = {"not checked: the sound system did not start: " + why}});
     return;
   }
   // One player for each line, and the cues made over them as the game makes
@@ -98,7 +99,7 @@ void CheckSounds(const std::array<std::string, frontend::kSoundCount>& fileNames
   const std::array<frontend::SoundCue*, frontend::kSoundCount> byLine{&cues.woolbixsound, &cues.snailzsound,
                                                                       &cues.numnumsound, &cues.munchiessound};
   for (std::size_t s = 0; s < fileNames.size(); ++s) {
-    Finding f{Item(s, fileNames[s])};
+    Finding f{.item = Item(s, fileNames[s])};
     byLine[s]->FileName = fileNames[s];
     CheckOne(*byLine[s], *players[s], f);
     report.Tell(f);

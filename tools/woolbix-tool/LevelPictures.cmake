@@ -2,7 +2,7 @@
 # the default set in the game folder. Made on demand, not by every build:
 #   cmake --build BUILD --target woolbix_level_pictures
 # writes BUILD/docs/pictures/levelNN.png (the whole level) and
-# level01-view.png (the first level as the player first sees it).
+# level03-view.png (the third level as the player first sees it).
 set(picture_dir ${PROJECT_BINARY_DIR}/docs/pictures)
 
 # The tiles the default set names (lines 3 to 13), so that a redrawn tile
@@ -33,8 +33,8 @@ foreach(source IN LISTS level_sources)
   woolbix_level_picture(${name} ${picture_dir}/${name}.png)
   list(APPEND level_pictures ${picture_dir}/${name}.png)
 endforeach()
-woolbix_level_picture(level01 ${picture_dir}/level01-view.png --view)
-list(APPEND level_pictures ${picture_dir}/level01-view.png)
+woolbix_level_picture(level03 ${picture_dir}/level03-view.png --view)
+list(APPEND level_pictures ${picture_dir}/level03-view.png)
 
 add_custom_target(woolbix_level_pictures DEPENDS ${level_pictures})
 add_dependencies(woolbix_level_pictures woolbix_levels woolbix_game_art)

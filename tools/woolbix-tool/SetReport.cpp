@@ -8,9 +8,7 @@ namespace tool {
 
 namespace {
 
-std::string Plural(int n, const std::string& word) {
-  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
-}
+std::string Plural(int n, const std::string& word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); }
 
 }  // namespace
 
@@ -19,10 +17,11 @@ void SetReport::Section(const std::string& text) { out_ << text << '\n'; }
 void SetReport::Tell(const Finding& finding) {
   out_ << "  " << finding.item << ':';
   if (finding.faults.empty()) {
-    out_ << " ok";
+    out_ << ' ' << finding.verdict;
     if (!finding.detail.empty()) out_ << ", " << finding.detail;
   } else {
-    for (std::size_t i = 0; i < finding.faults.size(); ++i) out_ << (i == 0 ? " " : "; ") << "error: " << finding.faults[i];
+    for (std::size_t i = 0; i < finding.faults.size(); ++i)
+      out_ << (i == 0 ? " " : "; ") << "error: " << finding.faults[i];
   }
   for (const std::string& warning : finding.warnings) out_ << "; warning: " << warning;
   out_ << '\n';

@@ -10,8 +10,9 @@ namespace tool {
 
 // One thing looked at: a line of a file, and the file it names.
 struct Finding {
-  std::string item{};    // what was looked at, the file as written and as found
-  std::string detail{};  // what it turned out to be
+  std::string item{};                   // what was looked at, the file as written and as found
+  std::string verdict{"ok"};            // when there is no fault
+  std::string detail{};                 // what it turned out to be
   std::vector<std::string> faults{};    // what goes wrong when the game starts on it
   std::vector<std::string> warnings{};  // what works here but is likely a slip
 };
@@ -22,7 +23,8 @@ class SetReport {
 
   // A heading, flush left; the findings under it are indented.
   void Section(const std::string& text);
-  // "item: ok, detail", or "item: error: ..." for each fault; warnings follow.
+  // "item: ok, detail" (or another verdict), or "item: error: ..." for each
+  // fault; "warning: ..." for each warning follows.
   void Tell(const Finding& finding);
   // A finding that is neither good nor bad: "item: text".
   void Note(const std::string& item, const std::string& text);
