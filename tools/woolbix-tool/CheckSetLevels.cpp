@@ -76,10 +76,10 @@ void TellLevel(int number, const std::string& fileName, SetReport& report) {
 
 void TellPasswords(int levelCount, SetReport& report) {
   if (levelCount <= kLevelsWithPasswords) return;
-  report.Note("passwords", "levels " + std::to_string(kLevelsWithPasswords + 1) + " to " + std::to_string(levelCount) +
-                               " have none: they are reached only by playing on, and an empty password box starts "
-                               "level " +
-                               std::to_string(levelCount));
+  const std::string last = std::to_string(levelCount);
+  report.Note("passwords", "levels " + std::to_string(kLevelsWithPasswords + 1) + " to " + last +
+                               " have none: they are reached only by playing on, and an empty password box "
+                               "starts level " + last);
 }
 
 // The game's reading of the list; what stops the game, if anything does.
