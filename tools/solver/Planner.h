@@ -13,7 +13,7 @@
 namespace solver {
 
 struct PlannerOptions {
-  int horizon = 30;  // ticks each plan is played out for
+  int horizon = 20;  // ticks each plan is played out for
   CandidateLimits limits;
 };
 

@@ -36,7 +36,7 @@ std::optional<long> Number(std::string_view text, long lowest, long highest) {
 
 int Usage(std::ostream& err) {
   err << "usage: woolbix-tool solve LEVELFILE [--clock MS] [--tries N] [--script FILE]\n"
-         "                          [--horizon TICKS] [--max-ticks TICKS] [--trace]\n";
+         "                          [--horizon TICKS] [--max-ticks TICKS] [--retreats N] [--trace]\n";
   return 2;
 }
 
@@ -45,7 +45,8 @@ std::optional<SolveArguments> Parse(Arguments args) {
   bool haveLevel = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool takesValue = a == "--clock" || a == "--tries" || a == "--script" || a == "--horizon" || a == "--max-ticks";
+    const bool takesValue = a == "--clock" || a == "--tries" || a == "--script" || a == "--horizon" || a == "--max-ticks" ||
+                            a == "--retreats";
     if (takesValue && i + 1 == args.size()) return std::nullopt;
     std::optional<long> n;
     if (a == "--clock") {
@@ -60,6 +61,9 @@ std::optional<SolveArguments> Parse(Arguments args) {
     } else if (a == "--max-ticks") {
       if (!(n = Number(args[++i], 1, 10'000'000))) return std::nullopt;
       parsed.options.maxTicks = static_cast<int>(*n);
+    } else if (a == "--retreats") {
+      if (!(n = Number(args[++i], 0, 100'000))) return std::nullopt;
+      parsed.options.retreats = static_cast<int>(*n);
     } else if (a == "--trace") {
       parsed.trace = true;
     } else if (a == "--script") {
