@@ -29,6 +29,10 @@ void WriteAtomically(const std::string& target, const std::string& bytes) {
     file.Sync();
     file.Close();
     std::filesystem::rename(part, target);
+  } catch (const platform::IoError& e) {
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    throw platform::IoError(e.code(), target);
   } catch (...) {
     std::error_code ignored;
     std::filesystem::remove(part, ignored);
