@@ -1,7 +1,10 @@
 #include "frontend/GraphicsSet.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 
+#include <QIODevice>
 #include <QImageReader>
 
 #include "frontend/FatalSetUpError.h"
@@ -43,6 +46,35 @@ std::string PictureFailure(const std::string& fileName, const std::string& reaso
   return "Can't load the picture \"" + fileName + "\": " + reason;
 }
 
+std::int64_t LittleEndian(const QByteArray& bytes, int at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+  return size == 4 ? static_cast<std::int32_t>(value) : static_cast<std::int64_t>(value);
+}
+
+// Qt's bitmap reader takes a bitmap whose pixel rows stop short of what its
+// header promises without a word, and leaves the rows it never read holding
+// whatever memory held: a tile of random colours. Rows without compression
+// have a fixed length, so the header tells how long the file must be.
+bool BitmapCutShort(QIODevice* file) {
+  constexpr int kHeaderBytes = 34;
+  constexpr std::int64_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
+  constexpr std::int64_t kMaxSide = 1 << 20;
+  if (file == nullptr || !file->isOpen() || file->isSequential() || !file->seek(0)) return false;
+  const QByteArray header = file->read(kHeaderBytes);
+  if (header.size() < kHeaderBytes || !header.startsWith("BM")) return false;
+  const std::int64_t pixelsAt = LittleEndian(header, 10, 4) & 0xffffffff;
+  const bool core = LittleEndian(header, 14, 4) == 12;  // the oldest header: 16-bit sizes, no compression
+  const std::int64_t width = std::llabs(core ? LittleEndian(header, 18, 2) : LittleEndian(header, 18, 4));
+  const std::int64_t height = std::llabs(core ? LittleEndian(header, 20, 2) : LittleEndian(header, 22, 4));
+  const std::int64_t bitsPerPixel = core ? LittleEndian(header, 24, 2) : LittleEndian(header, 28, 2);
+  const std::int64_t compression = core ? kUncompressed : LittleEndian(header, 30, 4);
+  if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields) return false;
+  if (width > kMaxSide || height > kMaxSide) return false;  // no picture Qt decodes; and no overflow below
+  const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+  return file->size() < pixelsAt + rowBytes * height;
+}
+
 }  // namespace
 
 GraphicsSetLines ReadGraphicsSetLines(const std::string& fileName) {
@@ -64,6 +96,8 @@ QImage LoadPicture(const std::string& fileName) {
   QImageReader reader(platform::FromFileName(resolved));
   QImage picture = reader.read();
   if (picture.isNull()) throw std::runtime_error(PictureFailure(fileName, platform::ToDataText(reader.errorString())));
+  if (BitmapCutShort(reader.device()))
+    throw std::runtime_error(PictureFailure(fileName, platform::IoErrorText(platform::kReadBeyondEndOfFile)));
   return picture;
 }
 
