@@ -1,0 +1,96 @@
+// Bad sound files, on the real sound players over SDL's dummy device: a cue
+// whose file cannot be opened is told once, when it is first opened, and the
+// game goes on without it. The game writes nothing either way.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frontend/GameSoundPlayers.h"
+#include "platform/qt/EventPump.h"
+#include "tests/badinput/FolderSnapshot.h"
+#include "tests/frontend/WindowFixture.h"
+#include "tests/sound/SoundFiles.h"
+
+namespace badinput {
+namespace {
+
+using namespace std::chrono_literals;
+using frontend_test::WindowTest;
+using Texts = std::vector<std::string>;
+
+// Not a sound of any kind the mixer knows.
+const std::string kNoise("RIFF\x10\x00\x00\x00WAVEjunk, no chunks of sound at all", 43);
+
+struct SoundRow {
+  const char* name;
+  const char* file;
+  std::optional<std::string> bytes;  // none: the file is missing
+  bool openedAtStartUp;              // the event cues; the intro cues open at the intro
+  std::string message;
+};
+
+class SoundRowTest : public WindowTest, public testing::WithParamInterface<SoundRow> {};
+
+TEST_P(SoundRowTest, IsToldOnceWhenTheCueIsOpenedAndTheGameGoesOnWithoutIt) {
+  const SoundRow& row = GetParam();
+  WriteGame({frontend_test::OneStepWin()});
+  for (const char* name : {"woolbix.wav", "snailz.wav", "numnum.wav", "munchies.wav"})
+    folder.WriteBytes(name, testing_support::WaveFileBytes(40ms));
+  if (row.bytes) {
+    folder.WriteBytes(row.file, *row.bytes);
+  } else {
+    std::filesystem::remove(folder.path() / row.file);
+  }
+  const FolderSnapshot before = Snapshot(folder.path());
+  frontend::GameSoundPlayers players([](const std::exception& e) { FAIL() << e.what(); });
+  // The window goes before its players, however the test ends.
+  struct WindowFirst {
+    std::unique_ptr<frontend::TForm1>& window;
+    ~WindowFirst() { window.reset(); }
+  } windowFirst{form};
+  form = std::make_unique<frontend::TForm1>(
+      session, frontend::FormPlatform{boxes, players.munchies(), players.numnum(), players.woolbix(), players.snailz(),
+                                      platform::ProcessEventsExceptInput});
+  form->show();
+
+  EXPECT_EQ(BoxTexts(), row.openedAtStartUp ? Texts{row.message} : Texts{});
+  EXPECT_EQ(session.Levels.LevelCount, 1);  // the start-up went on
+  Click(form->playthegamebutton);
+  EXPECT_EQ(BoxTexts(), Texts{row.message});
+  // The intro ends with its button all the same, and the level plays.
+  EXPECT_EQ(Visible(), frontend_test::kLevelIntroScreen);
+  Click(form->Button1);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(session.State.SheepEaten, 1);
+  // Told once: the next intro and the next sheep are silent about it.
+  Key(Qt::Key_Escape);
+  Click(form->playthegamebutton);
+  EXPECT_EQ(Visible(), frontend_test::kLevelIntroScreen);
+  Click(form->Button1);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SoundRowTest,
+    testing::Values(
+        SoundRow{"EventCueMissing", "munchies.wav", std::nullopt, true, "Couldn't open munchies.wav."},
+        SoundRow{"EventCueEmpty", "munchies.wav", "", true, "Could not read RIFF header."},
+        SoundRow{"WaveCueNotAWave", "munchies.wav", testing_support::VoiceFileBytes(40ms), true,
+                 "Could not find RIFF or WAVE identifiers (not a Waveform file)."},
+        SoundRow{"EventCueUndecodable", "numnum.wav", kNoise, true, "Missing fmt chunk in WAVE file."},
+        SoundRow{"IntroCueMissing", "woolbix.wav", std::nullopt, false, "Couldn't open woolbix.wav."},
+        SoundRow{"IntroCueEmpty", "snailz.wav", "", false, "Couldn't read first 4 bytes of audio data."},
+        SoundRow{"IntroCueUndecodable", "woolbix.wav", kNoise, false, "Missing fmt chunk in WAVE file."}),
+    [](const testing::TestParamInfo<SoundRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace badinput
