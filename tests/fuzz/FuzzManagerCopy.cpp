@@ -1,0 +1,278 @@
+// Installing a graphics set while the system calls fail as the input says:
+// afterwards gfx.dat holds, byte for byte, either the old set or the new one,
+// and nothing else is left behind unless a crash or a failed clean-up did it.
+//
+// The input is text: a flags character, the fault schedule, '|', the old
+// gfx.dat, '|', and the new set (the rest). Flags: '0' + 1 when there is an
+// old gfx.dat, + 2 when it is read-only, + 4 when gfx.dat is a link to
+// kept/current.dat that holds it. Each system call of the install takes the next schedule
+// character: 'a' fails it with ENOSPC, 'b' with EIO, 'c' with EACCES, 'd'
+// with EINTR, 'e' makes a read or a write do half of what was asked, 'f' a
+// write that writes nothing, 'g' a crash (this call and every later one
+// fails and nothing more reaches the disk), 'h' fails it with EROFS; any
+// other character, or the end of the schedule, lets it run.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "manager/InstallSet.h"
+#include "platform/IoError.h"
+#include "platform/SysCalls.h"
+#include "tests/support/LevelBuilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
+}
+
+void Require(bool holds, const std::string& what) {
+  if (!holds) Fail(what);
+}
+
+struct Input {
+  bool oldExists = false;
+  bool oldReadOnly = false;
+  bool linked = false;
+  std::string_view schedule;
+  std::string old;
+  std::string set;
+};
+
+Input Parse(std::string_view bytes) {
+  Input input;
+  if (bytes.empty()) return input;
+  const int flags = static_cast<unsigned char>(bytes[0]) - '0';
+  input.oldExists = (flags & 1) != 0;
+  input.oldReadOnly = (flags & 2) != 0;
+  input.linked = (flags & 4) != 0 && input.oldExists;  // a link to nothing is no set in use
+  bytes.remove_prefix(1);
+  const std::size_t end = bytes.find('|');
+  input.schedule = bytes.substr(0, end);
+  if (end == std::string_view::npos) return input;
+  bytes.remove_prefix(end + 1);
+  const std::size_t oldEnd = bytes.find('|');
+  input.old = std::string(bytes.substr(0, oldEnd));
+  if (oldEnd != std::string_view::npos) input.set = std::string(bytes.substr(oldEnd + 1));
+  return input;
+}
+
+// What became of each file the install wrote.
+struct Written {
+  bool dirty = false;   // bytes written since the last successful fsync
+  bool synced = false;  // a successful fsync after the last write
+  bool closed = false;  // closed without a failure
+};
+
+class FaultySysCalls final : public platform::SysCalls {
+ public:
+  FaultySysCalls(std::string_view schedule, std::string gfxDat, std::string target)
+      : schedule_(schedule), gfxDat_(std::move(gfxDat)), target_(std::move(target)) {}
+
+  int Open(const char* path, int flags, mode_t mode) const override {
+    if ((path == gfxDat_ || path == target_) && (flags & O_ACCMODE) != O_RDONLY) Fail("gfx.dat itself opened for writing");
+    if (const int err = Fault(); err != 0) return errno = err, -1;
+    const int fd = SysCalls::Open(path, flags, mode);
+    if (fd >= 0 && (flags & O_ACCMODE) != O_RDONLY) {
+      paths_[fd] = path;
+      written_[path] = Written{};
+    }
+    return fd;
+  }
+
+  ssize_t Read(int fd, void* buffer, size_t size) const override {
+    const char kind = Next();
+    if (const int err = ErrnoFor(kind); err != 0) return errno = err, -1;
+    return SysCalls::Read(fd, buffer, kind == 'e' && size > 1 ? size / 2 : size);
+  }
+
+  ssize_t Write(int fd, const void* buffer, size_t size) const override {
+    const char kind = Next();
+    if (const int err = ErrnoFor(kind); err != 0) return errno = err, -1;
+    if (kind == 'f') return 0;
+    const ssize_t put = SysCalls::Write(fd, buffer, kind == 'e' && size > 1 ? size / 2 : size);
+    if (put > 0 && paths_.count(fd)) written_[paths_[fd]] = Written{true, false, false};
+    return put;
+  }
+
+  // The disk is not really asked: what matters is the order of the calls.
+  int Fsync(int fd) const override {
+    if (const int err = Fault(); err != 0) return errno = err, -1;
+    if (paths_.count(fd)) {
+      Written& file = written_[paths_[fd]];
+      file.synced = true;
+      file.dirty = false;
+    }
+    return 0;
+  }
+
+  // The descriptor is released whatever is reported, as the system does.
+  int Close(int fd) const override {
+    const int err = Fault();
+    const int result = SysCalls::Close(fd);
+    const auto path = paths_.find(fd);
+    if (err != 0) return errno = err, -1;
+    if (path != paths_.end()) {
+      if (result == 0) written_[path->second].closed = true;
+      paths_.erase(path);
+    }
+    return result;
+  }
+
+  int Rename(const char* from, const char* to) const override {
+    if (const int err = Fault(); err != 0) return errno = err, -1;
+    const auto file = written_.find(from);
+    const bool durable = file != written_.end() && file->second.synced && !file->second.dirty && file->second.closed;
+    Require(durable, "renamed over gfx.dat before every byte was synced and the file closed");
+    return SysCalls::Rename(from, to);
+  }
+
+  int Unlink(const char* path) const override {
+    if (const int err = Fault(); err != 0) {
+      cleanUpFailed_ = true;
+      return errno = err, -1;
+    }
+    return SysCalls::Unlink(path);
+  }
+
+  bool Crashed() const { return crashed_; }
+  bool CleanUpFailed() const { return cleanUpFailed_; }
+
+ private:
+  char Next() const {
+    if (crashed_) return 'g';
+    if (at_ >= schedule_.size()) return '.';
+    const char kind = schedule_[at_++];
+    if (kind == 'g') crashed_ = true;
+    return kind;
+  }
+
+  static int ErrnoFor(char kind) {
+    switch (kind) {
+      case 'a': return ENOSPC;
+      case 'b':
+      case 'g': return EIO;
+      case 'c': return EACCES;
+      case 'd': return EINTR;
+      case 'h': return EROFS;
+      default: return 0;
+    }
+  }
+
+  int Fault() const { return ErrnoFor(Next()); }
+
+  std::string_view schedule_;
+  std::string gfxDat_;
+  std::string target_;
+  mutable std::size_t at_ = 0;
+  mutable bool crashed_ = false;
+  mutable bool cleanUpFailed_ = false;
+  mutable std::map<int, std::string> paths_;
+  mutable std::map<std::string, Written> written_;
+};
+
+mode_t PermissionsOf(const fs::path& file) {
+  struct stat info {};
+  ::stat(file.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+// The start directory: gfx.dat (or a link to kept/current.dat) and the set.
+struct StartDirectory {
+  fs::path root;
+  fs::path gfxDat;
+  fs::path target;  // the file that holds the set in use
+  fs::path setFile;
+
+  explicit StartDirectory(const fs::path& scratch)
+      : root(scratch / "start"), gfxDat(root / "gfx.dat"), target(gfxDat), setFile(root / "new.wbx") {}
+
+  void Lay(const Input& input) {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+    fs::create_directories(root / "kept");
+    testing_support::WriteFile(setFile, input.set);
+    if (input.linked) {
+      target = root / "kept" / "current.dat";
+      fs::create_symlink(target, gfxDat);
+    }
+    if (!input.oldExists) return;
+    testing_support::WriteFile(target, input.old);
+    ::chmod(target.c_str(), input.oldReadOnly ? 0444 : 0640);
+  }
+
+  // Every entry but the ones laid.
+  std::size_t Leftovers() const {
+    std::size_t count = 0;
+    for (const fs::path& folder : {root, root / "kept"})
+      for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::path& p = entry.path();
+        if (p != gfxDat && p != setFile && p != target && p != root / "kept") ++count;
+      }
+    return count;
+  }
+};
+
+std::string Contents(const fs::path& file, bool& exists) {
+  exists = fs::exists(file);
+  return exists ? testing_support::ReadFile(file) : std::string();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const testing_support::TempDir scratch;
+  const Input input = Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  StartDirectory start(scratch.path());
+  start.Lay(input);
+  FaultySysCalls sys(input.schedule, start.gfxDat.string(), fs::weakly_canonical(start.target).string());
+
+  bool installed = false;
+  bool refusedAsEmpty = false;
+  int ioCode = 0;
+  try {
+    woolart::InstallSetFile(start.setFile.string(), start.gfxDat.string(), sys);
+    installed = true;
+  } catch (const woolart::EmptySetError&) {
+    refusedAsEmpty = true;
+  } catch (const platform::IoError& error) {
+    ioCode = error.code();
+    Require(error.what() == platform::IoErrorText(error.code()), "an I/O error with another text");
+  }
+
+  bool exists = false;
+  const std::string now = Contents(start.target, exists);
+  const bool isOld = input.oldExists ? exists && now == input.old : !exists;
+  const bool isNew = exists && now == input.set;
+  Require(isOld || isNew, "gfx.dat is neither the old set nor the new one");
+  if (input.linked) Require(fs::is_symlink(start.gfxDat), "gfx.dat is no longer a link");
+  Require(testing_support::ReadFile(start.setFile) == input.set, "the set file changed");
+  if (sys.Crashed()) return 0;  // a crash may leave the new file behind, and no more can be said
+
+  if (installed) {
+    Require(isNew, "an install that returned without the new set");
+    Require(!input.oldReadOnly, "a read-only gfx.dat replaced");
+    if (input.oldExists) Require(PermissionsOf(start.target) == 0640, "the old permissions lost");
+  } else {
+    Require(isOld, "a failed install that changed gfx.dat");
+  }
+  if (refusedAsEmpty) Require(input.set.empty(), "a set refused as empty that is not");
+  if (!input.set.empty() && input.oldReadOnly && !installed)
+    Require(ioCode != 0, "a read-only gfx.dat refused without an I/O error");
+  if (!sys.CleanUpFailed()) Require(start.Leftovers() == 0, "a file left behind");
+  return 0;
+}
