@@ -94,8 +94,13 @@ void CheckTheSet(const frontend::GraphicsSet& set, const std::vector<std::string
       continue;
     }
     Require(report < reports.size(), "a tile neither loaded nor told");
+    // A name with a NUL in it names the file before the NUL, and its report
+    // ends there too.
     const std::string told = "Can't load the picture \"" + lines[2 + c] + "\": ";
-    Require(reports[report].compare(0, told.size(), told) == 0, "told of another picture: " + reports[report]);
+    const std::size_t nul = told.find('\0');
+    const bool named = nul == std::string::npos ? reports[report].compare(0, told.size(), told) == 0
+                                                : reports[report] == told.substr(0, nul);
+    Require(named, "told of another picture: " + reports[report]);
     ++report;
   }
   Require(report == reports.size(), "a loaded tile was told as failed");

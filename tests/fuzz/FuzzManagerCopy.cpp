@@ -58,7 +58,7 @@ Input Parse(std::string_view bytes) {
   if (bytes.empty()) return input;
   const int flags = static_cast<unsigned char>(bytes[0]) - '0';
   input.oldExists = (flags & 1) != 0;
-  input.oldReadOnly = (flags & 2) != 0;
+  input.oldReadOnly = (flags & 2) != 0 && input.oldExists;
   input.linked = (flags & 4) != 0 && input.oldExists;  // a link to nothing is no set in use
   bytes.remove_prefix(1);
   const std::size_t end = bytes.find('|');
