@@ -1,0 +1,65 @@
+// The game exactly as frontend/main.cpp starts it, with a probe that watches
+// the window and plays it through key events. Run it in a game folder, as
+// the game is run.
+//
+//   woolbix-probe title              print shown_at TIME when the title is up, quit
+//   woolbix-probe title-hold S       the title screen for S seconds
+//   woolbix-probe play-hold S        into play, then S seconds without a key
+//   woolbix-probe play               play the level until it ends
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <QApplication>
+
+#include "bench/minimal/FirstPaint.h"
+#include "bench/probe/Probe.h"
+#include "frontend/BuiltInPictures.h"
+#include "frontend/GameSession.h"
+#include "frontend/GameSoundPlayers.h"
+#include "frontend/Unit1.h"
+#include "platform/Random.h"
+#include "platform/qt/ErrorReport.h"
+#include "platform/qt/EventPump.h"
+#include "platform/qt/MessageBoxes.h"
+
+namespace {
+
+std::optional<bench::ProbeMode> ModeNamed(const char* name) {
+  if (std::strcmp(name, "title") == 0) return bench::ProbeMode::Title;
+  if (std::strcmp(name, "title-hold") == 0) return bench::ProbeMode::TitleHold;
+  if (std::strcmp(name, "play-hold") == 0) return bench::ProbeMode::PlayHold;
+  if (std::strcmp(name, "play") == 0) return bench::ProbeMode::Play;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::PrintMainReached();
+  const std::optional<bench::ProbeMode> mode = argc > 1 ? ModeNamed(argv[1]) : std::nullopt;
+  if (!mode) {
+    std::fprintf(stderr, "usage: %s title | title-hold SECONDS | play-hold SECONDS | play\n", argv[0]);
+    return 2;
+  }
+  const int holdSeconds = argc > 2 ? std::atoi(argv[2]) : 0;
+
+  QApplication application(argc, argv);
+  const QString title = QString::fromLatin1(frontend::kApplicationTitle);
+  QApplication::setApplicationName(title);
+  QGuiApplication::setDesktopFileName(QStringLiteral("woolbix"));
+  QApplication::setWindowIcon(frontend::ProgramIcon());
+
+  platform::RealMessageBoxes boxes;
+  platform::ErrorReport report(boxes, title);
+  frontend::GameSoundPlayers sounds([&](const std::exception& error) { report.Report(nullptr, error); });
+  platform::SystemClock clock;
+  frontend::GameSession session(clock);
+
+  frontend::TForm1 Form1(session, frontend::FormPlatform{boxes, sounds.munchies(), sounds.numnum(), sounds.woolbix(),
+                                                         sounds.snailz(), platform::ProcessEventsExceptInput});
+  bench::Probe probe(Form1, session, *mode, holdSeconds);
+  Form1.show();
+  return QApplication::exec();
+}
