@@ -22,15 +22,15 @@ using frontend_test::OneStepWin;
 using frontend_test::WindowTest;
 using Texts = std::vector<std::string>;
 
-// One line per level, each as the list names it; each level file is
-// written under its name unless the test names it missing.
+// A level list with the level files it names, and what comes of it. Each
+// level needs a number of sheep of its own, which tells it apart.
 struct ListRow {
   const char* name;
   std::function<void(const GameFolder&)> write;  // the level files and levels.lst
   int levelCount;
-  std::string password;     // typed before "&Play the Game"
-  Texts boxes;              // after "&Play the Game"
-  int sheepNeededOfLevel;   // of the level the password starts; 0: none starts
+  std::string password;    // typed before "&Play the Game"
+  Texts boxes;             // after "&Play the Game"
+  int sheepNeededOfLevel;  // of the level the password starts; 0: none starts
 };
 
 class LevelListRowTest : public WindowTest, public testing::WithParamInterface<ListRow> {};
@@ -55,7 +55,6 @@ TEST_P(LevelListRowTest, NumbersTheLinesThatNameALevelAndPlaysThem) {
   EXPECT_EQ(Snapshot(folder.path()), before);
 }
 
-// A level that tells itself apart by the sheep it needs.
 testing_support::LevelBuilder Level(int sheepNeeded) { return OneStepWin().Needed(static_cast<std::uint8_t>(sheepNeeded)); }
 
 const std::string kLongName(40, 'n');
