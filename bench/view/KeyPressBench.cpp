@@ -1,0 +1,93 @@
+// One arrow key, from the key event reaching the window to the play area
+// repainted on the screen, against the same repaint alone: the same tiles
+// copied in a bare loop and the same rectangles of the window repainted.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QTest>
+#include <QWindow>
+
+#include "bench/view/PlayingWindow.h"
+
+namespace bench {
+namespace {
+
+// Counts the paints of the window's canvas and the tiles' worth they cover.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QObject& canvas) : canvas_(canvas) { canvas_.installEventFilter(this); }
+  ~PaintCounter() override { canvas_.removeEventFilter(this); }
+  PaintCounter(const PaintCounter&) = delete;
+  PaintCounter& operator=(const PaintCounter&) = delete;
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += r.width() * r.height();
+    return false;
+  }
+  long paints = 0;
+  long pixels = 0;
+
+ private:
+  QObject& canvas_;
+};
+
+void ReportPaints(benchmark::State& bench, const PaintCounter& counter) {
+  const auto n = static_cast<double>(bench.iterations());
+  bench.counters["paints_per_key"] = benchmark::Counter(static_cast<double>(counter.paints) / n);
+  bench.counters["tiles_repainted_per_key"] = benchmark::Counter(static_cast<double>(counter.pixels) / 900.0 / n);
+  bench.SetItemsProcessed(bench.iterations());
+}
+
+// Right and left by turns over open ground, each key delivered by the window
+// system's entry point and the event loop then run until the repaint is on
+// the screen.
+void KeyPressToPlayAreaOnScreen(benchmark::State& bench) {
+  PlayingWindow window;
+  if (!window.Playing()) return bench.SkipWithError("no window in play");
+  QWindow* handle = window.Form().windowHandle();
+  PaintCounter counter(*window.Form().Canvas());
+  std::uint64_t i = 0;
+  for (auto _ : bench) {
+    QTest::keyPress(handle, (i++ & 1) != 0 ? Qt::Key_Left : Qt::Key_Right);
+    QCoreApplication::processEvents();
+  }
+  ReportPaints(bench, counter);
+}
+BENCHMARK(KeyPressToPlayAreaOnScreen)->UseRealTime();
+
+void SamePaintAlone(benchmark::State& bench) {
+  PlayingWindow window;
+  if (!window.Playing()) return bench.SkipWithError("no window in play");
+  rules::Game rules = window.Quiet();
+  std::array<std::vector<TileAt>, 2> tiles;
+  std::array<std::vector<QRect>, 2> regions;
+  for (std::size_t k = 0; k < 2; ++k) {
+    rules::Keypress(rules, k == 0 ? rules::kVkRight : rules::kVkLeft);
+    tiles[k] = window.TilesTheNextRedrawPaints();
+    regions[k] = window.OnCanvas(tiles[k]);
+    window.Form().RedrawView();
+  }
+  QCoreApplication::processEvents();
+  frontend::FormCanvas& canvas = *window.Form().Canvas();
+  PaintCounter counter(canvas);
+  std::uint64_t i = 0;
+  for (auto _ : bench) {
+    const std::size_t k = i++ & 1;
+    PaintBare(window.Surface(), window.Tiles(), tiles[k]);
+    for (const QRect& r : regions[k]) canvas.update(r);
+    QCoreApplication::processEvents();
+  }
+  ReportPaints(bench, counter);
+}
+BENCHMARK(SamePaintAlone)->UseRealTime();
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,84 @@
+// The game's real window on the offscreen platform, playing level 1 of the
+// built game folder, with the message boxes and the sound cards stood in for
+// and the timer stopped, so that a benchmark decides when anything moves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QImage>
+#include <QRect>
+
+#include "frontend/GameSession.h"
+#include "frontend/GameSoundPlayers.h"
+#include "frontend/Unit1.h"
+#include "platform/Random.h"
+#include "platform/qt/MessageBoxes.h"
+#include "rules/GameState.h"
+
+namespace bench {
+
+class PrintedBoxes final : public platform::MessageBoxes {
+ public:
+  void Show(QWidget* parent, const QString& caption, const QString& text, platform::BoxIcon icon) override;
+};
+
+// For moves and ticks played out beside the window, which then redraws
+// only when the benchmark tells it to.
+class NoEvents final : public rules::GameEvents {
+ public:
+  void SheepEatenByPlayer() override {}
+  void SheepEatenBySnail() override {}
+  void StatusChanged() override {}
+  void ViewChanged() override {}
+  void TitleRequested() override {}
+  void LevelOver(bool) override {}
+};
+
+// One tile painted: its top-left pixel in the play area and its code.
+struct TileAt {
+  int x;
+  int y;
+  std::uint8_t code;
+};
+
+class PlayingWindow {
+ public:
+  PlayingWindow();
+  ~PlayingWindow();
+  PlayingWindow(const PlayingWindow&) = delete;
+  PlayingWindow& operator=(const PlayingWindow&) = delete;
+
+  // False, with the reason printed, when the window could not be brought
+  // into play.
+  bool Playing() const { return playing_; }
+
+  frontend::TForm1& Form() { return *form_; }
+  rules::GameState& State() { return session_.State; }
+  QImage& Surface() { return form_->playarea->Canvas(); }
+  const std::array<QImage, frontend::kTileCount>& Tiles() const { return session_.Graphics.TileBitmaps; }
+  // The rules on the window's state, telling the window nothing.
+  rules::Game Quiet() { return rules::Game{session_.State, quiet_, session_.Random}; }
+
+  // What the next redraw would paint, worked out on a copy of the cache.
+  std::vector<TileAt> TilesTheNextRedrawPaints() const;
+  // The same tiles as rectangles of the window's canvas.
+  std::vector<QRect> OnCanvas(const std::vector<TileAt>& tiles) const;
+
+ private:
+  platform::ManualClock clock_{43'200'000};
+  frontend::GameSession session_{clock_};
+  PrintedBoxes boxes_;
+  frontend::SilentSoundPlayer munchies_, numnum_, woolbix_, snailz_;
+  NoEvents quiet_;
+  std::unique_ptr<frontend::TForm1> form_;
+  bool playing_ = false;
+};
+
+// The least painting can cost: each tile's rows copied onto the surface.
+void PaintBare(QImage& surface, const std::array<QImage, frontend::kTileCount>& tiles,
+               const std::vector<TileAt>& at);
+
+}  // namespace bench
