@@ -41,17 +41,20 @@ struct Supply {
 
 Supply CountSupply(const rules::GameState& s) {
   const SnailSteps snails = StepsOfSnails(s);
-  const DistanceMap distances = AllDistances(s, kPatientWays);
+  // How near a sheep is, the way the chase goes; whether it can be had at
+  // all, also past snails that may move aside some day.
+  const DistanceMap distances = AllDistances(s);
+  const DistanceMap patient = AllDistances(s, kPatientWays);
   Supply supply;
   for (int i = 1; i <= s.SheepCount; ++i) {
     const rules::Creature& sheep = s.SheepTable[i];
     if (sheep.Alive != 1) continue;
-    const int d = distances.at({sheep.X, sheep.Y});
-    if (d == kUnreachable) {
+    if (patient.at({sheep.X, sheep.Y}) == kUnreachable) {
       ++supply.outOfReach;
       continue;
     }
-    if (supply.nearest == kUnreachable || d < supply.nearest) supply.nearest = d;
+    const int d = distances.at({sheep.X, sheep.Y});
+    if (d != kUnreachable && (supply.nearest == kUnreachable || d < supply.nearest)) supply.nearest = d;
     if (snails.at({sheep.X, sheep.Y}) != SnailSteps::kNever)
       ++supply.atRisk;
     else

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "platform/Random.h"
@@ -45,12 +46,18 @@ class Game {
       Rollout best = Decide(sim_, kept_, options_.planner,
                             searching && banned != bans_.end() ? banned->second : std::vector<Action>{});
       outOfReach_ = SheepInReach(sim_.State) ? 0 : outOfReach_ + 1;
-      const bool failing = best.actions.empty() || Hopeless(best.value) || outOfReach_ > options_.patience ||
-                           sim_.Ticks - lastDeath_ > options_.stall;
-      if (failing && searching && sim_.Ticks > 0) {
-        Retreat(retreats_++);
+      // Where the game went wrong lies before the trouble showed: before the
+      // sheep went out of reach, before the last sheep died.
+      std::optional<int> wentWrong;
+      if (best.actions.empty() || Hopeless(best.value)) wentWrong = sim_.Ticks;
+      if (outOfReach_ > options_.patience) wentWrong = sim_.Ticks - outOfReach_;
+      if (sim_.Ticks - lastDeath_ > options_.stall) wentWrong = lastDeath_;
+      if (wentWrong && searching && sim_.Ticks > 0) {
+        Retreat(*wentWrong, retreats_++);
         continue;
       }
+      // Stuck for good: the level would run on with nothing to do.
+      if (wentWrong && !Hopeless(best.value) && !best.actions.empty()) break;
       if (best.actions.empty()) best = Decide(sim_, kept_, options_.planner);
       if (options_.onDecision) options_.onDecision(sim_, best);
       Play(best);
@@ -79,12 +86,12 @@ class Game {
     actions_.push_back(a);
   }
 
-  // Back to an earlier tick, where the move made last time is now banned;
-  // bans made further on belonged to the game given up and go with it.
-  void Retreat(int n) {
+  // Back to some ticks before `from`, where the move made last time is now
+  // banned; bans made further on belonged to the game given up and go with it.
+  void Retreat(int from, int n) {
     const int now = static_cast<int>(history_.size()) - 1;
-    const int to = std::max(0, now - RetreatTicks(n));
-    if (to < now) bans_[to].push_back(actions_[static_cast<std::size_t>(to)]);
+    const int to = std::clamp(from - RetreatTicks(n), 0, std::max(0, now - 1));
+    bans_[to].push_back(actions_[static_cast<std::size_t>(to)]);
     bans_.erase(bans_.upper_bound(to), bans_.end());
     const Checkpoint& back = history_[static_cast<std::size_t>(to)];
     sim_ = back.sim;
