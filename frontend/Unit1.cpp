@@ -293,9 +293,13 @@ void TForm1::ShowLevelOutcome(bool won) {
 
 void TForm1::playthegamebuttonClick() {
   const int level = LookUpPassword(session_.Levels, session_.Tables, platform::ToDataText(PasswordBox->text()));
-  if (session_.Levels.LevelCount == 0)
+  if (session_.Levels.LevelCount == 0) {
+    // With no list named (a graphics set that could not be read), there is no list to blame.
+    if (session_.Graphics.LevelListFileName.empty())
+      throw std::runtime_error("There are no levels to play: the graphics set names no level list");
     throw std::runtime_error("There are no levels to play: no line of the level list " +
                              session_.Graphics.LevelListFileName + " names a level file that exists");
+  }
   IntroduceLevel(level);
 }
 

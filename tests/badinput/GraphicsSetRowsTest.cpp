@@ -121,7 +121,7 @@ TEST_F(WindowTest, AnUnreadableSetIsToldByNameAndLeavesNoGameToPlay) {
   }
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                             "Can't read gfx.dat: File access denied.",
-                            "There are no levels to play: no line of the level list  names a level file that exists."}));
+                            "There are no levels to play: the graphics set names no level list."}));
   EXPECT_EQ(Visible(), frontend_test::kTitleScreen);
   EXPECT_EQ(Snapshot(folder.path()), before);
 }
