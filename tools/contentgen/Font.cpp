@@ -2,23 +2,11 @@
 
 #include <charconv>
 
+#include "platform/SourceLines.h"
 #include "tools/contentgen/Image.h"
 
 namespace contentgen {
 namespace {
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
 
 int Value(std::string_view word, const std::string& where) {
   int value = 0;
@@ -34,7 +22,7 @@ Font ParseFont(std::string_view text, const std::string& fileName) {
   Font font;
   Glyph* current = nullptr;
   int number = 0;
-  for (std::string_view line : Lines(text)) {
+  for (std::string_view line : platform::SplitSourceLines(text)) {
     const std::string where = fileName + ":" + std::to_string(++number);
     if (line.empty() || line == "#" || line.starts_with("# ")) continue;
     const std::size_t space = line.find(' ');

@@ -38,4 +38,9 @@ int CheckSetCommand(Arguments args, Streams io);
 // Finds and runs the named command; prints the usage for an unknown one.
 int Dispatch(Arguments args, Streams io);
 
+// Inside a catch block: prints the error being handled as a command reports
+// one ("error: FILE: TEXT" for a file, "error: TEXT" otherwise) and returns
+// the failure status 1.
+int ReportCommandError(std::ostream& err);
+
 }  // namespace tool

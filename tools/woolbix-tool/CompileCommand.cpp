@@ -50,12 +50,9 @@ int CompileCommand(Arguments args, Streams io) {
     const std::string bytes = ParseLevelText(platform::ReadWholeFile(textFile), textFile);
     WriteAtomically(levelFile, bytes);
     return 0;
-  } catch (const platform::IoError& e) {
-    io.err << "error: " << e.fileName() << ": " << platform::UserMessage(e) << '\n';
-  } catch (const std::exception& e) {
-    io.err << "error: " << e.what() << '\n';
+  } catch (...) {
+    return ReportCommandError(io.err);
   }
-  return 1;
 }
 
 }  // namespace tool

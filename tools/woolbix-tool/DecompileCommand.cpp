@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/ByteFile.h"
-#include "platform/IoError.h"
 #include "rules/GameState.h"
 #include "tools/woolbix-tool/Commands.h"
 #include "tools/woolbix-tool/LevelText.h"
@@ -24,12 +23,9 @@ int DecompileCommand(Arguments args, Streams io) {
       io.err << "warning: " << levelFile << ": " << bytes.size() - rules::kLevelFileSize
              << " bytes after the level are left out, as the game ignores them\n";
     return 0;
-  } catch (const platform::IoError& e) {
-    io.err << "error: " << e.fileName() << ": " << platform::UserMessage(e) << '\n';
-  } catch (const std::exception& e) {
-    io.err << "error: " << e.what() << '\n';
+  } catch (...) {
+    return ReportCommandError(io.err);
   }
-  return 1;
 }
 
 }  // namespace tool

@@ -2,6 +2,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "platform/IoError.h"
 #include "tools/woolbix-tool/Commands.h"
 
 namespace tool {
@@ -40,6 +41,17 @@ int Dispatch(Arguments args, Streams io) {
     if (args.front() == c.name) return c.run(args.subspan(1), io);
   io.err << "error: unknown command: " << args.front() << '\n';
   return Usage(io.err);
+}
+
+int ReportCommandError(std::ostream& err) {
+  try {
+    throw;
+  } catch (const platform::IoError& e) {
+    err << "error: " << e.fileName() << ": " << platform::UserMessage(e) << '\n';
+  } catch (const std::exception& e) {
+    err << "error: " << platform::UserMessage(e) << '\n';
+  }
+  return 1;
 }
 
 }  // namespace tool

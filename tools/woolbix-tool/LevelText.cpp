@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/SourceLines.h"
 #include "rules/GameState.h"
 
 namespace tool {
@@ -16,20 +17,6 @@ std::string CellText(int x, int y) { return "(" + std::to_string(x) + ", " + std
 
 std::size_t Offset(int x, int y) { return static_cast<std::size_t>(1 + kSide * x + y); }
 
-// Lines without their ends; a final line end starts no line of its own.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
 std::string Shown(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if (byte >= 0x21 && byte < 0x7F) return std::string("'") + c + "'";
@@ -39,7 +26,7 @@ std::string Shown(char c) {
 class Parser {
  public:
   Parser(std::string_view text, const std::string& fileName)
-      : lines_(SplitLines(text)), fileName_(fileName), bytes_(rules::kLevelFileSize, '\0') {}
+      : lines_(platform::SplitSourceLines(text)), fileName_(fileName), bytes_(rules::kLevelFileSize, '\0') {}
 
   std::string Parse() {
     std::size_t at = 0;

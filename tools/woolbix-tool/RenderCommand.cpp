@@ -14,7 +14,6 @@
 #include "frontend/PlayAreaSurface.h"
 #include "frontend/PlayAreaView.h"
 #include "platform/FileNames.h"
-#include "platform/IoError.h"
 #include "platform/Random.h"
 #include "platform/qt/TextConversion.h"
 #include "rules/GameState.h"
@@ -160,10 +159,8 @@ int RenderCommand(Arguments args, Streams io) {
     return Render(*parsed, io);
   } catch (const frontend::FatalSetUpError& e) {
     io.err << "error: " << parsed->setFile << ": " << e.what() << '\n';
-  } catch (const platform::IoError& e) {
-    io.err << "error: " << e.fileName() << ": " << platform::UserMessage(e) << '\n';
-  } catch (const std::exception& e) {
-    io.err << "error: " << platform::UserMessage(e) << '\n';
+  } catch (...) {
+    return ReportCommandError(io.err);
   }
   return 1;
 }
