@@ -36,11 +36,12 @@ void PrintTally(const char* prefix, const RedrawTally& t) {
 
 }  // namespace
 
-Probe::Probe(frontend::TForm1& form, frontend::GameSession& session, ProbeMode mode, int holdSeconds)
+Probe::Probe(frontend::TForm1& form, frontend::GameSession& session, ProbeMode mode, int count)
     : form_(form),
       session_(session),
       mode_(mode),
-      holdSeconds_(holdSeconds),
+      holdSeconds_(count),
+      mostTicks_(mode == ProbeMode::Play && count > 0 ? count : kMostTicks),
       titlePainted_(*form.Canvas(), [this] { TitlePainted(); }) {
   form_.Timer1->installEventFilter(this);
   // After the window's own handler, so the tick has been played out.
@@ -99,6 +100,7 @@ void Probe::Poll() {
       // The first paint of the play screen has reached the screen by now.
       StartWatching();
       if (mode_ == ProbeMode::PlayHold) {
+        poll_.stop();  // nothing of the probe's own may wake the program now
         QTimer::singleShot(holdSeconds_ * 1000, this, [this] { Finish(); });
       } else {
         walk_.start();
@@ -106,7 +108,7 @@ void Probe::Poll() {
       return;
     case Step::Watching:
       if (mode_ != ProbeMode::Play) return;
-      if (!form_.nextlevelbutton->isHidden() || ticks_ >= kMostTicks) {
+      if (!form_.nextlevelbutton->isHidden() || ticks_ >= mostTicks_) {
         walk_.stop();
         outcome_ = form_.nextlevelbutton->isHidden() ? -1 : session_.State.SheepEaten >= session_.State.SheepNeeded;
         Report();

@@ -23,7 +23,9 @@ enum class ProbeMode {
 
 class Probe final : public QObject {
  public:
-  Probe(frontend::TForm1& form, frontend::GameSession& session, ProbeMode mode, int holdSeconds);
+  // `count` is the seconds to hold a screen, or for Play the most ticks to
+  // play before giving up on the level's end (0: a few minutes' worth).
+  Probe(frontend::TForm1& form, frontend::GameSession& session, ProbeMode mode, int count);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,6 +45,7 @@ class Probe final : public QObject {
   frontend::GameSession& session_;
   ProbeMode mode_;
   int holdSeconds_;
+  int mostTicks_;
   FirstPaint titlePainted_;
   Step step_ = Step::Title;
   QTimer poll_;

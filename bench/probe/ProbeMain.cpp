@@ -5,7 +5,7 @@
 //   woolbix-probe title              print shown_at TIME when the title is up, quit
 //   woolbix-probe title-hold S       the title screen for S seconds
 //   woolbix-probe play-hold S        into play, then S seconds without a key
-//   woolbix-probe play               play the level until it ends
+//   woolbix-probe play [MOST_TICKS]  play the level until it ends
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,10 +40,10 @@ int main(int argc, char** argv) {
   bench::PrintMainReached();
   const std::optional<bench::ProbeMode> mode = argc > 1 ? ModeNamed(argv[1]) : std::nullopt;
   if (!mode) {
-    std::fprintf(stderr, "usage: %s title | title-hold SECONDS | play-hold SECONDS | play\n", argv[0]);
+    std::fprintf(stderr, "usage: %s title | title-hold SECONDS | play-hold SECONDS | play [MOST_TICKS]\n", argv[0]);
     return 2;
   }
-  const int holdSeconds = argc > 2 ? std::atoi(argv[2]) : 0;
+  const int count = argc > 2 ? std::atoi(argv[2]) : 0;
 
   QApplication application(argc, argv);
   const QString title = QString::fromLatin1(frontend::kApplicationTitle);
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
 
   frontend::TForm1 Form1(session, frontend::FormPlatform{boxes, sounds.munchies(), sounds.numnum(), sounds.woolbix(),
                                                          sounds.snailz(), platform::ProcessEventsExceptInput});
-  bench::Probe probe(Form1, session, *mode, holdSeconds);
+  bench::Probe probe(Form1, session, *mode, count);
   Form1.show();
   return QApplication::exec();
 }
