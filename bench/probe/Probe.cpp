@@ -4,11 +4,10 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QWindow>
-
 
 namespace bench {
 
