@@ -7,18 +7,9 @@
 
 #include "platform/Random.h"
 #include "rules/GameState.h"
+#include "rules/SilentEvents.h"
 
 namespace {
-
-class NoEvents final : public rules::GameEvents {
- public:
-  void SheepEatenByPlayer() override {}
-  void SheepEatenBySnail() override {}
-  void StatusChanged() override {}
-  void ViewChanged() override {}
-  void TitleRequested() override {}
-  void LevelOver(bool) override {}
-};
 
 // Sheep and snails on two interleaved lattices over the whole level, with
 // room around each so that both kinds move.
@@ -46,7 +37,7 @@ rules::GameState CrowdedLevel() {
 void WorstCaseTick(benchmark::State& bench) {
   const rules::GameState start = CrowdedLevel();
   rules::GameState state;
-  NoEvents events;
+  rules::SilentEvents events;
   platform::ManualClock clock(1000);
   platform::Generator random(clock);
   rules::Game game{state, events, random};

@@ -10,6 +10,7 @@
 #include "platform/IoError.h"
 #include "platform/Random.h"
 #include "rules/GameState.h"
+#include "rules/SilentEvents.h"
 #include "tools/woolbix-tool/Commands.h"
 
 namespace tool {
@@ -19,16 +20,6 @@ namespace {
 constexpr std::array<const char*, rules::kHighestCellCode + 1> kCodeNames{
     "Empty", "Wall", "Door", "Key", "PushableBlock", "SheepGenerator",
     "Sheep", "Snail", "FreezerTile", "Player", "FrozenTile"};
-
-class SilentEvents final : public rules::GameEvents {
- public:
-  void SheepEatenByPlayer() override {}
-  void SheepEatenBySnail() override {}
-  void StatusChanged() override {}
-  void ViewChanged() override {}
-  void TitleRequested() override {}
-  void LevelOver(bool) override {}
-};
 
 using Counts = std::array<int, rules::kHighestCellCode + 1>;
 
@@ -77,7 +68,7 @@ void Report(std::ostream& out, const std::string& fileName, const rules::GameSta
 // False when the file is faulty; the fault goes to the error stream.
 bool CheckOne(const std::string& fileName, Streams io) {
   rules::GameState state;
-  SilentEvents events;
+  rules::SilentEvents events;
   platform::ManualClock clock;
   platform::Generator random(clock);
   rules::Game game{state, events, random};

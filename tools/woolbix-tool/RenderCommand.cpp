@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/qt/TextConversion.h"
 #include "rules/GameState.h"
+#include "rules/SilentEvents.h"
 #include "tools/woolbix-tool/Commands.h"
 #include "tools/woolbix-tool/HeadlessGui.h"
 
@@ -78,18 +79,8 @@ Tiles LoadTiles(const std::string& setFile, std::ostream& err) {
   return tiles;
 }
 
-class SilentEvents final : public rules::GameEvents {
- public:
-  void SheepEatenByPlayer() override {}
-  void SheepEatenBySnail() override {}
-  void StatusChanged() override {}
-  void ViewChanged() override {}
-  void TitleRequested() override {}
-  void LevelOver(bool) override {}
-};
-
 void StartLevel(rules::GameState& state, const std::string& levelFile) {
-  SilentEvents events;
+  rules::SilentEvents events;
   platform::ManualClock clock;
   platform::Generator random(clock);
   rules::Game game{state, events, random};
