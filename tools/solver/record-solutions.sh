@@ -1,7 +1,8 @@
 #!/bin/bash
 # Records a winning script for bundled levels with the automatic player, and
 # the clock it wins at, into data/solutions; then prints each level's win
-# rate over 50 clocks as rows of the table in docs/levels.md.
+# rate over 50 clocks (WIN_RATE_TRIES, 0 for none) as rows of the table in
+# docs/levels.md.
 #
 #   tools/solver/record-solutions.sh BUILD_DIR [levelNN ...]
 #
@@ -26,7 +27,7 @@ if [ $# -eq 0 ]; then
 fi
 
 for level in "$@"; do
-  # The first of a few clocks at which the player wins.
+  # The quickest win at a few clocks.
   result=$("$tool" solve "$game/$level.lvl" --tries 5 --script "$solutions/$level.script") || {
     echo "$level: no win in 5 tries" >&2
     echo "$result" >&2
@@ -40,12 +41,14 @@ for level in "$@"; do
   echo "$level: won at clock $clock" >&2
 done
 
-echo "| Level | Won | Sheep eaten, fewest to most | Ticks, fewest to most |"
+[ "$tries" -gt 0 ] || exit 0
+echo "| Level | Won | Sheep eaten, fewest to most | Ticks: fewest, median, most |"
 echo "|---|---|---|---|"
 for level in "$@"; do
   out=$("$tool" solve "$game/$level.lvl" --tries "$tries" || true)
   rate=$(sed -n 's/^win rate \([0-9]*\/[0-9]*\) .*/\1/p' <<<"$out")
   eaten=$(awk '$3 == "won" { print $5 }' <<<"$out" | sort -n | sed -n '1p;$p' | paste -sd- -)
-  ticks=$(awk '$3 == "won" { print $9 }' <<<"$out" | sort -n | sed -n '1p;$p' | paste -sd- -)
+  ticks=$(awk '$3 == "won" { print $9 }' <<<"$out" | sort -n |
+    awk '{ t[NR] = $1 } END { if (NR) printf "%d, %d, %d", t[1], t[int((NR + 1) / 2)], t[NR] }')
   echo "| ${level#level} | $rate | ${eaten:-none} | ${ticks:-none} |"
 done

@@ -1,5 +1,12 @@
 // The automatic player: plays a level on the rules alone and writes the
 // moves of a win as a script that `woolbix-tool run` replays.
+//
+// It prints a line a try, "clock MS won|lost|unfinished eaten E needed N
+// ticks T retreats R" (unfinished: still running when the player gave up),
+// and with several tries "win rate W/N (P%)". With --script FILE the
+// quickest win goes to FILE and "script FILE clock MS" tells the clock to
+// replay it at. Exit status: 0 when some try won, 3 when none did, 1 when
+// the level cannot be loaded or the script not written, 2 for bad arguments.
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -115,21 +122,22 @@ int SolveCommand(Arguments args, Streams io) {
     io.out << "error: " << e.what() << '\n';
     return 1;
   }
-  const solver::SolveResult* firstWin = nullptr;
+  // The quickest win makes the shortest script.
+  const solver::SolveResult* quickest = nullptr;
   int wins = 0;
   for (const solver::SolveResult& r : results) {
     PrintResult(io.out, r);
     if (!r.won) continue;
     ++wins;
-    if (firstWin == nullptr) firstWin = &r;
+    if (quickest == nullptr || r.ticks < quickest->ticks) quickest = &r;
   }
   if (parsed->tries > 1)
     io.out << "win rate " << wins << '/' << parsed->tries << " (" << (100 * wins + parsed->tries / 2) / parsed->tries
            << "%)\n";
-  if (firstWin == nullptr) return 3;
+  if (quickest == nullptr) return 3;
   if (parsed->scriptFile) {
-    if (!WriteScriptFile(*parsed->scriptFile, *firstWin, io.err)) return 1;
-    io.out << "script " << *parsed->scriptFile << " clock " << firstWin->clock << '\n';
+    if (!WriteScriptFile(*parsed->scriptFile, *quickest, io.err)) return 1;
+    io.out << "script " << *parsed->scriptFile << " clock " << quickest->clock << '\n';
   }
   return 0;
 }
