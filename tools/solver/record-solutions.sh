@@ -42,13 +42,12 @@ for level in "$@"; do
 done
 
 [ "$tries" -gt 0 ] || exit 0
-echo "| Level | Won | Sheep eaten, fewest to most | Ticks: fewest, median, most |"
+echo "| Level | Won | Sheep eaten, fewest to most | Ticks, fewest to most |"
 echo "|---|---|---|---|"
 for level in "$@"; do
   out=$("$tool" solve "$game/$level.lvl" --tries "$tries" || true)
   rate=$(sed -n 's/^win rate \([0-9]*\/[0-9]*\) .*/\1/p' <<<"$out")
   eaten=$(awk '$3 == "won" { print $5 }' <<<"$out" | sort -n | sed -n '1p;$p' | paste -sd- -)
-  ticks=$(awk '$3 == "won" { print $9 }' <<<"$out" | sort -n |
-    awk '{ t[NR] = $1 } END { if (NR) printf "%d, %d, %d", t[1], t[int((NR + 1) / 2)], t[NR] }')
+  ticks=$(awk '$3 == "won" { print $9 }' <<<"$out" | sort -n | sed -n '1p;$p' | paste -sd- -)
   echo "| ${level#level} | $rate | ${eaten:-none} | ${ticks:-none} |"
 done
