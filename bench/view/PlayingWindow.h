@@ -17,24 +17,13 @@
 #include "platform/Random.h"
 #include "platform/qt/MessageBoxes.h"
 #include "rules/GameState.h"
+#include "rules/SilentEvents.h"
 
 namespace bench {
 
 class PrintedBoxes final : public platform::MessageBoxes {
  public:
   void Show(QWidget* parent, const QString& caption, const QString& text, platform::BoxIcon icon) override;
-};
-
-// For moves and ticks played out beside the window, which then redraws
-// only when the benchmark tells it to.
-class NoEvents final : public rules::GameEvents {
- public:
-  void SheepEatenByPlayer() override {}
-  void SheepEatenBySnail() override {}
-  void StatusChanged() override {}
-  void ViewChanged() override {}
-  void TitleRequested() override {}
-  void LevelOver(bool) override {}
 };
 
 // One tile painted: its top-left pixel in the play area and its code.
@@ -59,7 +48,8 @@ class PlayingWindow {
   rules::GameState& State() { return session_.State; }
   QImage& Surface() { return form_->playarea->Canvas(); }
   const std::array<QImage, frontend::kTileCount>& Tiles() const { return session_.Graphics.TileBitmaps; }
-  // The rules on the window's state, telling the window nothing.
+  // The rules on the window's state, telling the window nothing: moves and
+  // ticks played out beside it, which it redraws only when told to.
   rules::Game Quiet() { return rules::Game{session_.State, quiet_, session_.Random}; }
 
   // What the next redraw would paint, worked out on a copy of the cache.
@@ -72,7 +62,7 @@ class PlayingWindow {
   frontend::GameSession session_{clock_};
   PrintedBoxes boxes_;
   frontend::SilentSoundPlayer munchies_, numnum_, woolbix_, snailz_;
-  NoEvents quiet_;
+  rules::SilentEvents quiet_;
   std::unique_ptr<frontend::TForm1> form_;
   bool playing_ = false;
 };
