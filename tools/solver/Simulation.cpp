@@ -1,25 +1,11 @@
 #include "tools/solver/Simulation.h"
 
 #include "platform/Random.h"
+#include "rules/SilentEvents.h"
 
 namespace solver {
 
 namespace {
-
-// The solver only watches the state; it needs none of the events.
-class SilentEvents final : public rules::GameEvents {
- public:
-  explicit SilentEvents(rules::GameState& state) : state_(state) {}
-  void SheepEatenByPlayer() override {}
-  void SheepEatenBySnail() override {}
-  void StatusChanged() override {}
-  void ViewChanged() override {}
-  void TitleRequested() override { state_.Running = 0; }
-  void LevelOver(bool) override {}
-
- private:
-  rules::GameState& state_;
-};
 
 // Runs `play` on the simulation's state with its own clock and generator,
 // and keeps what the clock and the generator became.
@@ -28,7 +14,8 @@ void WithGame(Simulation& sim, Play play) {
   platform::ManualClock clock(sim.Clock);
   platform::Generator random(clock);
   random.Seed(sim.Seed);
-  SilentEvents events(sim.State);
+  // The player presses no Escape, so no event can change the state.
+  rules::SilentEvents events;
   rules::Game game{sim.State, events, random};
   play(game, clock);
   sim.Clock = clock.MillisecondsSinceMidnight();
