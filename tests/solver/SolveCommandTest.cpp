@@ -53,7 +53,7 @@ TEST_F(SolveCommand, CountsTheWinsOverSeveralClocks) {
   EXPECT_NE(won.out.find("clock 1728017 won"), std::string::npos) << won.out;
 
   const Outcome lost = Tool({"solve", hopeless, "--tries", "3", "--script", dir / "none.script"});
-  EXPECT_EQ(lost.status, 3);
+  EXPECT_EQ(lost.status, 1);
   EXPECT_NE(lost.out.find("clock 0 lost eaten 1 needed 3 ticks "), std::string::npos) << lost.out;
   EXPECT_NE(lost.out.find("\nwin rate 0/3 (0%)\n"), std::string::npos) << lost.out;
   EXPECT_FALSE(std::filesystem::exists(dir / "none.script")) << "no win, no script";

@@ -5,8 +5,8 @@
 // ticks T retreats R" (unfinished: still running when the player gave up),
 // and with several tries "win rate W/N (P%)". With --script FILE the
 // quickest win goes to FILE and "script FILE clock MS" tells the clock to
-// replay it at. Exit status: 0 when some try won, 3 when none did, 1 when
-// the level cannot be loaded or the script not written, 2 for bad arguments.
+// replay it at. Exit status: 0 when some try won; 1 when none did, the level
+// cannot be loaded or the script not written; 2 for bad arguments.
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -134,7 +134,7 @@ int SolveCommand(Arguments args, Streams io) {
   if (parsed->tries > 1)
     io.out << "win rate " << wins << '/' << parsed->tries << " (" << (100 * wins + parsed->tries / 2) / parsed->tries
            << "%)\n";
-  if (quickest == nullptr) return 3;
+  if (quickest == nullptr) return 1;
   if (parsed->scriptFile) {
     if (!WriteScriptFile(*parsed->scriptFile, *quickest, io.err)) return 1;
     io.out << "script " << *parsed->scriptFile << " clock " << quickest->clock << '\n';
