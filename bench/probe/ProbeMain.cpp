@@ -1,4 +1,4 @@
-// The game exactly as frontend/main.cpp starts it, with a probe that watches
+// The game exactly as its main starts it (frontend::RunGame), with a probe that watches
 // the window and plays it through key events. Run it in a game folder, as
 // the game is run.
 //
@@ -11,18 +11,11 @@
 #include <cstring>
 #include <optional>
 
-#include <QApplication>
-
 #include "bench/minimal/FirstPaint.h"
 #include "bench/probe/Probe.h"
-#include "frontend/BuiltInPictures.h"
+#include "frontend/GameProgram.h"
 #include "frontend/GameSession.h"
-#include "frontend/GameSoundPlayers.h"
 #include "frontend/Unit1.h"
-#include "platform/Random.h"
-#include "platform/qt/ErrorReport.h"
-#include "platform/qt/EventPump.h"
-#include "platform/qt/MessageBoxes.h"
 
 namespace {
 
@@ -45,21 +38,8 @@ int main(int argc, char** argv) {
   }
   const int count = argc > 2 ? std::atoi(argv[2]) : 0;
 
-  QApplication application(argc, argv);
-  const QString title = QString::fromLatin1(frontend::kApplicationTitle);
-  QApplication::setApplicationName(title);
-  QGuiApplication::setDesktopFileName(QStringLiteral("woolbix"));
-  QApplication::setWindowIcon(frontend::ProgramIcon());
-
-  platform::RealMessageBoxes boxes;
-  platform::ErrorReport report(boxes, title);
-  frontend::GameSoundPlayers sounds([&](const std::exception& error) { report.Report(nullptr, error); });
-  platform::SystemClock clock;
-  frontend::GameSession session(clock);
-
-  frontend::TForm1 Form1(session, frontend::FormPlatform{boxes, sounds.munchies(), sounds.numnum(), sounds.woolbix(),
-                                                         sounds.snailz(), platform::ProcessEventsExceptInput});
-  bench::Probe probe(Form1, session, *mode, count);
-  Form1.show();
-  return QApplication::exec();
+  std::optional<bench::Probe> probe;
+  return frontend::RunGame(argc, argv, [&](frontend::TForm1& form, frontend::GameSession& session) {
+    probe.emplace(form, session, *mode, count);
+  });
 }

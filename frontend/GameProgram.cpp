@@ -1,0 +1,36 @@
+#include "frontend/GameProgram.h"
+
+#include <QApplication>
+
+#include "frontend/BuiltInPictures.h"
+#include "frontend/GameSession.h"
+#include "frontend/GameSoundPlayers.h"
+#include "frontend/Unit1.h"
+#include "platform/Random.h"
+#include "platform/qt/ErrorReport.h"
+#include "platform/qt/EventPump.h"
+#include "platform/qt/MessageBoxes.h"
+
+namespace frontend {
+
+int RunGame(int& argc, char** argv, const BeforeShow& beforeShow) {
+  QApplication application(argc, argv);
+  const QString title = QString::fromLatin1(kApplicationTitle);
+  QApplication::setApplicationName(title);
+  QGuiApplication::setDesktopFileName(QStringLiteral("woolbix"));
+  QApplication::setWindowIcon(ProgramIcon());
+
+  platform::RealMessageBoxes boxes;
+  platform::ErrorReport report(boxes, title);
+  GameSoundPlayers sounds([&](const std::exception& error) { report.Report(nullptr, error); });
+  platform::SystemClock clock;
+  GameSession session(clock);
+
+  TForm1 Form1(session, FormPlatform{boxes, sounds.munchies(), sounds.numnum(), sounds.woolbix(), sounds.snailz(),
+                                     platform::ProcessEventsExceptInput});
+  if (beforeShow) beforeShow(Form1, session);
+  Form1.show();
+  return QApplication::exec();
+}
+
+}  // namespace frontend
