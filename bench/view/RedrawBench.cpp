@@ -74,6 +74,25 @@ void ReportTiles(benchmark::State& bench, long painted) {
 
 // Level 1 as it starts: the player on open ground, walls at the edge of the
 // view. Each iteration is one step, right and left by turns.
+// The baseline: the same tiles as the redraw paints, back and forth between
+// two states, copied onto the same surface by a bare loop; only the copy is timed.
+void TimeBarePainting(benchmark::State& bench, PlayingWindow& window, const std::array<std::vector<TileAt>, 2>& tiles) {
+  const std::array<std::vector<QRect>, 2> rects = {window.OnCanvas(tiles[0]), window.OnCanvas(tiles[1])};
+  long painted = 0;
+  std::uint64_t i = 0;
+  Stopwatch watch;
+  for (auto _ : bench) {
+    const std::size_t k = i++ & 1;
+    watch.Start();
+    PaintBare(window.Surface(), window.Tiles(), tiles[k]);
+    benchmark::ClobberMemory();
+    watch.Stop(bench);
+    painted += static_cast<long>(tiles[k].size());
+    PaintUntimed(window, rects[k]);
+  }
+  ReportTiles(bench, painted);
+}
+
 void RedrawViewAfterPlayerMove(benchmark::State& bench) {
   PlayingWindow window;
   if (!window.Playing()) return bench.SkipWithError("no window in play");
@@ -110,20 +129,7 @@ void BareTilesOfAPlayerMove(benchmark::State& bench) {
   PlayingWindow window;
   if (!window.Playing()) return bench.SkipWithError("no window in play");
   const auto tiles = TilesOfOneStepEachWay(window);
-  const std::array<std::vector<QRect>, 2> rects = {window.OnCanvas(tiles[0]), window.OnCanvas(tiles[1])};
-  long painted = 0;
-  std::uint64_t i = 0;
-  Stopwatch watch;
-  for (auto _ : bench) {
-    const std::size_t k = i++ & 1;
-    watch.Start();
-    PaintBare(window.Surface(), window.Tiles(), tiles[k]);
-    benchmark::ClobberMemory();
-    watch.Stop(bench);
-    painted += static_cast<long>(tiles[k].size());
-    PaintUntimed(window, rects[k]);
-  }
-  ReportTiles(bench, painted);
+  TimeBarePainting(bench, window, tiles);
 }
 BENCHMARK(BareTilesOfAPlayerMove)->UseManualTime();
 
@@ -209,20 +215,7 @@ void BareTilesOfATick(benchmark::State& bench) {
   window.Form().RedrawView();
   Write(grid, tick.flip.toBefore);
   tiles[1] = window.TilesTheNextRedrawPaints();
-  const std::array<std::vector<QRect>, 2> rects = {window.OnCanvas(tiles[0]), window.OnCanvas(tiles[1])};
-  long painted = 0;
-  std::uint64_t i = 0;
-  Stopwatch watch;
-  for (auto _ : bench) {
-    const std::size_t k = i++ & 1;
-    watch.Start();
-    PaintBare(window.Surface(), window.Tiles(), tiles[k]);
-    benchmark::ClobberMemory();
-    watch.Stop(bench);
-    painted += static_cast<long>(tiles[k].size());
-    PaintUntimed(window, rects[k]);
-  }
-  ReportTiles(bench, painted);
+  TimeBarePainting(bench, window, tiles);
 }
 BENCHMARK(BareTilesOfATick)->UseManualTime();
 
