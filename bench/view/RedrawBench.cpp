@@ -72,8 +72,6 @@ void ReportTiles(benchmark::State& bench, long painted) {
   bench.SetItemsProcessed(bench.iterations());
 }
 
-// Level 1 as it starts: the player on open ground, walls at the edge of the
-// view. Each iteration is one step, right and left by turns.
 // The baseline: the same tiles as the redraw paints, back and forth between
 // two states, copied onto the same surface by a bare loop; only the copy is timed.
 void TimeBarePainting(benchmark::State& bench, PlayingWindow& window, const std::array<std::vector<TileAt>, 2>& tiles) {
@@ -93,6 +91,8 @@ void TimeBarePainting(benchmark::State& bench, PlayingWindow& window, const std:
   ReportTiles(bench, painted);
 }
 
+// Level 1 as it starts: the player on open ground, walls at the edge of the
+// view. Each iteration is one step, right and left by turns.
 void RedrawViewAfterPlayerMove(benchmark::State& bench) {
   PlayingWindow window;
   if (!window.Playing()) return bench.SkipWithError("no window in play");
