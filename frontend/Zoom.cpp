@@ -53,23 +53,27 @@ int StepZoom(int factor, int steps, int largest, double devicePixelRatio) {
 }
 
 int LargestZoomThatFits(const QSize& area, const QSize& content, const QMargins& frame, double devicePixelRatio) {
-  const int smallest = SmallestWholeZoom(devicePixelRatio);
-  for (int z = kLargestZoom; z > smallest; --z) {
-    if (!Allowed(z, devicePixelRatio)) continue;
+  int fitsUneven = 0;
+  for (int z = kLargestZoom; z >= kSmallestZoom; --z) {
     const QSize outer(content.width() * z + frame.left() + frame.right(),
                       content.height() * z + frame.top() + frame.bottom());
-    if (outer.width() <= area.width() && outer.height() <= area.height()) return z;
+    if (outer.width() > area.width() || outer.height() > area.height()) continue;
+    if (Allowed(z, devicePixelRatio)) return z;
+    if (fitsUneven == 0) fitsUneven = z;
   }
-  return smallest;
+  // A window that fits the screen comes before whole device pixels.
+  return fitsUneven != 0 ? fitsUneven : kSmallestZoom;
 }
 
 int StartZoom(std::optional<int> remembered, const QSize& available, const QSize& content, const QMargins& frame,
               double devicePixelRatio) {
   const int fits = LargestZoomThatFits(available, content, frame, devicePixelRatio);
   if (!remembered) return fits;
-  const int smallest = SmallestWholeZoom(devicePixelRatio);
-  int wanted = std::clamp(*remembered, smallest, fits);
-  while (wanted > smallest && !Allowed(wanted, devicePixelRatio)) --wanted;
+  const int wanted = std::clamp(*remembered, kSmallestZoom, fits);
+  for (int z = wanted; z >= kSmallestZoom; --z)
+    if (Allowed(z, devicePixelRatio)) return z;
+  for (int z = wanted + 1; z <= fits; ++z)
+    if (Allowed(z, devicePixelRatio)) return z;
   return wanted;
 }
 

@@ -5,7 +5,9 @@
 // then r device pixels, and a picture pixel at zoom z is z x r of them. Only
 // the zooms where z x r is a whole number are offered; when no zoom from 1
 // to 8 gives one (r = 1.1, say), every zoom is, and the pictures are still
-// drawn without smoothing at round(z x r) device pixels each.
+// drawn without smoothing at round(z x r) device pixels each. A window that
+// fits the screen comes first: where no whole zoom fits, the largest zoom
+// that does is taken, whole or not.
 #pragma once
 
 #include <optional>
@@ -38,12 +40,12 @@ int SmallestWholeZoom(double devicePixelRatio);
 // the smallest and `largest`; `factor` itself when there is none further.
 int StepZoom(int factor, int steps, int largest, double devicePixelRatio);
 // The largest allowed zoom whose content (the window's unzoomed client size,
-// with `frame` round it) fits in `area`; the smallest allowed zoom when none
-// fits.
+// with `frame` round it) fits in `area`; else the largest zoom that fits at
+// all; 1 when nothing fits.
 int LargestZoomThatFits(const QSize& area, const QSize& content, const QMargins& frame, double devicePixelRatio);
 // The zoom to open at: on the first start (nothing remembered) the largest
-// that fits; later the remembered one, brought down to what fits and to an
-// allowed zoom.
+// that fits; later the remembered one, brought down to what fits and to the
+// nearest allowed zoom below it (above it, where none is below).
 int StartZoom(std::optional<int> remembered, const QSize& available, const QSize& content, const QMargins& frame,
               double devicePixelRatio);
 
