@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "frontend/ReportError.h"
+#include "frontend/logic/ReportError.h"
 #include "platform/sound/SoundPlayer.h"
 #include "platform/sound/SoundSystem.h"
 

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "frontend/BuiltInPictures.h"
-#include "frontend/FatalSetUpError.h"
-#include "frontend/LabelTexts.h"
+#include "frontend/logic/FatalSetUpError.h"
+#include "frontend/logic/LabelTexts.h"
 #include "frontend/VirtualKeys.h"
 #include "platform/qt/FatalError.h"
 #include "platform/qt/TextConversion.h"
