@@ -16,9 +16,10 @@
 #include "frontend/PaintedControls.h"
 #include "frontend/PasswordEdit.h"
 #include "frontend/PlayAreaSurface.h"
-#include "frontend/ReportError.h"
-#include "frontend/SoundCues.h"
+#include "frontend/Settings.h"
 #include "frontend/Zoom.h"
+#include "frontend/logic/ReportError.h"
+#include "frontend/logic/SoundCues.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/MessageBoxes.h"
 #include "platform/sound/SoundPlayer.h"
@@ -48,6 +49,8 @@ struct FormPlatform {
   platform::SoundPlayer& snailzsound;
   // What the window does while an intro cue is played to its end.
   platform::WhileWaiting WhileWaiting;
+  // Where the window's settings are remembered; none are when empty.
+  QString SettingsFile = {};
 };
 
 class TForm1 final : public QWidget, public rules::GameEvents {
@@ -101,10 +104,16 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   bool FullScreen() const { return fullScreen_; }
   void SetFullScreen(bool on);
   void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
-  // What was remembered from the last run; set before the window is shown.
-  void UseRememberedView(std::optional<int> zoom, bool fullScreen);
-  // Told after the window zoom or full screen changed, whoever changed it.
+  // Told after the window zoom or full screen changed, whoever changed it;
+  // the change is remembered by then.
   std::function<void()> OnViewSettingsChanged;
+
+  // As loaded at start-up and changed since.
+  const GameSettings& Settings() const { return settings_; }
+
+  // Ctrl+M: every cue plays on, in silence, and the choice is remembered.
+  void ToggleMute();
+  void SetMuted(bool muted);
   // How many positions the last redraw of the play area painted.
   int LastRedrawPainted() const { return lastRedrawPainted_; }
 
@@ -168,6 +177,8 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   QPushButton* DefaultButton() const;
   bool StartLevelOrGoBack(int k);
   void CentreOnScreen();
+  void MakeWindowKeys();
+  void RememberSettings();
 
   // The window's own keys, which never reach Keypress.
   void MakeViewKeys();
@@ -178,6 +189,10 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   void StepShownZoom(int steps);
   // Shows every control at this zoom of the desktop's pixel ratio.
   void ApplyZoom(int factor);
+  // Without telling anyone: SetWindowZoom and SetFullScreen tell.
+  void ShowAtWindowZoom(int factor);
+  void FillScreen(bool on);
+  void StartWithRememberedView();
   void FitWindowToContent();
   void LayOutFullScreen();
   void WatchScreen();
@@ -185,7 +200,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   double PixelRatio() const;
   int LargestWindowZoom() const;
   QMargins FrameMargins() const;
-  void TellViewSettingsChanged() const;
+  void ViewSettingsChanged();
 
   // A child control's place and font at the window's own size.
   struct Placed {
@@ -204,6 +219,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   std::optional<int> fullScreenZoom_;
   bool fullScreen_ = false;
   bool screenWatched_ = false;
+  bool centreWhenWindowed_ = false;
 
   GameSession& session_;
   FormPlatform platform_;
@@ -214,6 +230,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   QImage legend_;  // the about screen's own copy
   int lastRedrawPainted_ = 0;
   bool centreWhenShown_ = false;
+  GameSettings settings_;
 };
 
 }  // namespace frontend

@@ -98,25 +98,27 @@ int TForm1::LargestWindowZoom() const {
 
 void TForm1::SetWindowZoom(int factor) {
   const int was = windowZoom_;
-  windowZoom_ = StartZoom(factor, screen() != nullptr ? screen()->availableGeometry().size() : kContentSize * factor,
-                          kContentSize, FrameMargins(), PixelRatio());
-  if (!fullScreen_) {
-    const QPoint centre = frameGeometry().center();
-    ApplyZoom(windowZoom_);
-    FitWindowToContent();
-    if (isVisible()) {
-      // The window grows or shrinks about its middle, kept on the screen.
-      QRect frame = frameGeometry();
-      frame.moveCenter(centre);
-      const QRect area = screen()->availableGeometry();
-      frame.moveRight(std::min(frame.right(), area.right()));
-      frame.moveBottom(std::min(frame.bottom(), area.bottom()));
-      frame.moveLeft(std::max(frame.left(), area.left()));
-      frame.moveTop(std::max(frame.top(), area.top()));
-      move(frame.topLeft());
-    }
-  }
-  if (windowZoom_ != was) TellViewSettingsChanged();
+  ShowAtWindowZoom(factor);
+  if (windowZoom_ != was) ViewSettingsChanged();
+}
+
+void TForm1::ShowAtWindowZoom(int factor) {
+  const QSize available = screen() != nullptr ? screen()->availableGeometry().size() : kContentSize * factor;
+  windowZoom_ = StartZoom(factor, available, kContentSize, FrameMargins(), PixelRatio());
+  if (fullScreen_) return;
+  const QPoint centre = frameGeometry().center();
+  ApplyZoom(windowZoom_);
+  FitWindowToContent();
+  if (!isVisible()) return;
+  // The window grows or shrinks about its middle, kept on the screen.
+  QRect frame = frameGeometry();
+  frame.moveCenter(centre);
+  const QRect area = screen()->availableGeometry();
+  frame.moveRight(std::min(frame.right(), area.right()));
+  frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+  frame.moveLeft(std::max(frame.left(), area.left()));
+  frame.moveTop(std::max(frame.top(), area.top()));
+  move(frame.topLeft());
 }
 
 void TForm1::ApplyZoom(int factor) {
@@ -145,13 +147,18 @@ void TForm1::FitWindowToContent() {
   setFixedSize(content_->size());
 }
 
-void TForm1::UseRememberedView(std::optional<int> zoom, bool fullScreen) {
-  SetWindowZoom(zoom.value_or(kLargestZoom));
-  CentreOnScreen();
-  if (fullScreen) SetFullScreen(true);
+// A zoom brought down to fit this screen is not what is remembered: the
+// player's own choice stays for a larger screen. Only the player's changes
+// are written.
+void TForm1::StartWithRememberedView() {
+  ShowAtWindowZoom(settings_.Zoom.value_or(kLargestZoom));
+  if (settings_.Fullscreen) FillScreen(true);
 }
 
-void TForm1::TellViewSettingsChanged() const {
+void TForm1::ViewSettingsChanged() {
+  settings_.Zoom = windowZoom_;
+  settings_.Fullscreen = fullScreen_;
+  RememberSettings();
   if (OnViewSettingsChanged) OnViewSettingsChanged();
 }
 
@@ -162,7 +169,7 @@ void TForm1::WatchScreen() {
   screenWatched_ = true;
   connect(windowHandle(), &QWindow::screenChanged, this, [this] { Handle([this] { ScreenChanged(); }); });
   // The frame is known now: a window that does not fit after all steps down.
-  if (!fullScreen_ && windowZoom_ > LargestWindowZoom()) SetWindowZoom(windowZoom_);
+  if (!fullScreen_ && windowZoom_ > LargestWindowZoom()) ShowAtWindowZoom(windowZoom_);
 }
 
 // Another screen may scale by another ratio: the zoom is chosen again so
@@ -172,15 +179,18 @@ void TForm1::ScreenChanged() {
     LayOutFullScreen();
     return;
   }
-  const int wanted = windowZoom_;
-  windowZoom_ = 0;  // whatever the zoom is now, it is applied again
-  SetWindowZoom(wanted);
+  ShowAtWindowZoom(windowZoom_);
 }
 
 // --- Full screen ------------------------------------------------------------
 
 void TForm1::SetFullScreen(bool on) {
   if (on == fullScreen_) return;
+  FillScreen(on);
+  ViewSettingsChanged();
+}
+
+void TForm1::FillScreen(bool on) {
   fullScreen_ = on;
   if (on) {
     fullScreenZoom_.reset();
@@ -192,9 +202,12 @@ void TForm1::SetFullScreen(bool on) {
     setWindowState(windowState() & ~kFillsScreen);
     ApplyZoom(windowZoom_);
     FitWindowToContent();
+    if (centreWhenWindowed_) {
+      centreWhenWindowed_ = false;
+      CentreOnScreen();
+    }
   }
   update();
-  TellViewSettingsChanged();
 }
 
 void TForm1::LayOutFullScreen() {

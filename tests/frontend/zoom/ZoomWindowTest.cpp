@@ -13,6 +13,7 @@
 
 #include "frontend/BlowUp.h"
 #include "frontend/BuiltInPictures.h"
+#include "frontend/Settings.h"
 #include "tests/frontend/WindowFixture.h"
 
 namespace frontend_test {
@@ -99,11 +100,13 @@ bool HoldsBlownUpGlyph(const QImage& big, const QImage& glyph, int z) {
   return false;
 }
 
-TEST_F(ZoomWindowTest, TheFirstStartTakesTheLargestZoomThatFitsAndTheWindowKeepsItsSize) {
+TEST_F(ZoomWindowTest, TheFirstStartTakesTheLargestZoomThatFitsAndThePlayersZoomIsRemembered) {
+  settingsFile = QString::fromStdString((folder.path() / "config/woolbix.conf").string());
   OpenWindow();
   EXPECT_EQ(form->WindowZoom(), 4);  // 4 x 436 = 1744 rows of 2160, 5 x 436 would be 2180
   EXPECT_EQ(form->size(), QSize(1600, 1744));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_EQ(frontend::LoadSettings(settingsFile).Zoom, std::nullopt);  // not chosen yet
   form->SetWindowZoom(7);
   EXPECT_EQ(form->WindowZoom(), 4);
   Key(Qt::Key_Plus, Qt::ControlModifier);
@@ -112,14 +115,33 @@ TEST_F(ZoomWindowTest, TheFirstStartTakesTheLargestZoomThatFitsAndTheWindowKeeps
   EXPECT_EQ(form->WindowZoom(), 3);
   EXPECT_EQ(form->size(), QSize(1200, 1308));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_EQ(frontend::LoadSettings(settingsFile).Zoom, 3);
   Key(Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(form->WindowZoom(), 1);
   EXPECT_EQ(form->size(), QSize(400, 436));
   Key(Qt::Key_Equal, Qt::ControlModifier);  // the plus key without Shift
   EXPECT_EQ(form->WindowZoom(), 2);
-  // A remembered zoom is brought down to what fits.
-  form->UseRememberedView(8, false);
+  Key(Qt::Key_F11);
+  const frontend::GameSettings saved = frontend::LoadSettings(settingsFile);
+  EXPECT_EQ(saved.Zoom, 2);
+  EXPECT_TRUE(saved.Fullscreen);
+
+  // The next start: full screen, and the window's own zoom when it leaves it.
+  form.reset();
+  OpenWindow();
+  EXPECT_TRUE(form->FullScreen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == form->screen()->geometry().size(); }));
+  Key(Qt::Key_F11);
+  EXPECT_EQ(form->WindowZoom(), 2);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(800, 872); }));
+
+  // A remembered zoom larger than the screen allows is brought down, and
+  // kept for a larger screen.
+  frontend::SaveSettings(settingsFile, frontend::GameSettings{8, false, false});
+  form.reset();
+  OpenWindow();
   EXPECT_EQ(form->WindowZoom(), 4);
+  EXPECT_EQ(frontend::LoadSettings(settingsFile).Zoom, 8);
 }
 
 TEST_F(ZoomWindowTest, EveryPictureAtZoomZIsTheOneXPictureBlownUp) {
