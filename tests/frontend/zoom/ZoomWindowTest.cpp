@@ -147,6 +147,14 @@ TEST_F(ZoomWindowTest, TheFirstStartTakesTheLargestZoomThatFitsAndThePlayersZoom
 TEST_F(ZoomWindowTest, EveryPictureAtZoomZIsTheOneXPictureBlownUp) {
   OpenWindow();
   const frontend::TForm1& f = *form;
+  // Played at the zoom the window opened at, which no key has changed.
+  ASSERT_EQ(form->ShownZoom().Factor, 4);
+  PlayFromTitle();
+  Key(Qt::Key_Right);
+  Paint();
+  EXPECT_EQ(Shot(Picture(f.playarea)), frontend::BlowUp(ExpectedView(), 4));
+  Key(Qt::Key_Escape);
+
   struct Shots {
     QImage logo, play, exit, about, legend, lamb, playarea, finalPicture;
   };
