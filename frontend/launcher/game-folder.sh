@@ -1,5 +1,7 @@
+#!/bin/sh
 # The player's own game folder, shared by the launchers of the game and of the
-# manager (sourced by both; POSIX sh and coreutils only).
+# manager (sourced by both; POSIX sh with coreutils and findutils only, the
+# packages every Debian system has).
 #
 # The game reads everything from its current directory and the manager writes
 # gfx.dat there, so each player plays in a writable copy of the installed game
@@ -47,7 +49,12 @@ woolbix_checksum() {
 # The checksum the manifest records for a name, or nothing.
 woolbix_recorded() {
   [ -f "$2/$woolbix_manifest" ] || return 0
-  awk -v name="$1" '{ sum = $1; sub(/^[^ ]* +/, ""); if ($0 == name) { print sum; exit } }' "$2/$woolbix_manifest"
+  while read -r sum recorded_name; do
+    if [ "$recorded_name" = "$1" ]; then
+      printf '%s\n' "$sum"
+      return 0
+    fi
+  done < "$2/$woolbix_manifest"
 }
 
 # True when every folder between the game folder and the file is a real
