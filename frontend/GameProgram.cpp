@@ -18,7 +18,7 @@ int RunGame(int& argc, char** argv, const BeforeShow& beforeShow) {
   QApplication application(argc, argv);
   const QString title = QString::fromLatin1(kApplicationTitle);
   QApplication::setApplicationName(title);
-  QGuiApplication::setDesktopFileName(QStringLiteral("woolbix"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.woolbix.Woolbix"));
   QApplication::setWindowIcon(ProgramIcon());
 
   platform::RealMessageBoxes boxes;
