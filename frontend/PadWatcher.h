@@ -1,13 +1,16 @@
 // Watches the game controllers from the window's event loop and hands what
 // they do to the window as keys. There is no way to wait on SDL's pads, so
-// the watcher looks at them on a timer: rarely while no pad is plugged in
-// (only to notice one being plugged in), often enough to feel instant while
-// one is, and on time for each repeat while a direction is held.
+// the watcher looks at them on a timer, and each look is a wake-up that costs
+// far more than the look: rarely while no pad is plugged in or the window is
+// not active (only to notice a pad coming), at once when the window becomes
+// active, often while a pad is in use, somewhat less often once it has
+// rested a while, and on time for each repeat while a direction is held.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -19,7 +22,10 @@
 namespace frontend {
 
 inline constexpr std::chrono::milliseconds kNoPadLook{1000};
-inline constexpr std::chrono::milliseconds kPadLook{20};
+inline constexpr std::chrono::milliseconds kPadLook{10};
+inline constexpr std::chrono::milliseconds kRestingPadLook{40};
+// A pad untouched for this long is resting.
+inline constexpr std::chrono::milliseconds kPadRestsAfter{3000};
 
 struct PadWatcherHooks {
   // Opens the controllers; called once the event loop runs, so that looking
@@ -45,12 +51,13 @@ class PadWatcher final : public QObject {
   void Look();
 
  private:
-  void Schedule();
+  void Schedule(bool listening);
   PadClock Now() const { return PadClock(clock_.elapsed()); }
 
   PadWatcherHooks hooks_;
   std::unique_ptr<platform::ControllerSource> source_;
   PadKeyState state_;
+  std::optional<PadClock> lastUsed_;
   QTimer timer_;
   QElapsedTimer clock_;
 };

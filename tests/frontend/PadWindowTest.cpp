@@ -111,10 +111,16 @@ TEST_F(PadWindowTest, KeysWaitWhileAnIntroCuePlaysToItsEnd) {
   EXPECT_EQ(Visible(), kPlayScreen);
 }
 
-TEST_F(PadWindowTest, TheWatcherLooksRarelyWithoutAPadAndOftenWithOne) {
+TEST_F(PadWindowTest, TheWatcherLooksRarelyWithoutAPadAndOftenWhileOneIsUsed) {
   WriteGame({OneStepWin()});
   OpenWithPad();
+  EXPECT_EQ(watcher->NextLook(), frontend::kRestingPadLook) << "a pad not touched yet";
+  Press(PadControl::B);
   EXPECT_EQ(watcher->NextLook(), frontend::kPadLook);
+  active = false;
+  watcher->Look();
+  EXPECT_EQ(watcher->NextLook(), frontend::kNoPadLook) << "looking often for a window that does not listen";
+  active = true;
   controllers->pads = 0;
   watcher->Look();
   EXPECT_EQ(watcher->NextLook(), frontend::kNoPadLook);
