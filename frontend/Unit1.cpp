@@ -269,12 +269,23 @@ void TForm1::IntroduceLevel(int k) {
   passwordlabel->SetCaption(Text(PasswordText(session_.Tables.PasswordTable[k])));
   passwordlabel->Show();
   OpenCue(Sounds.snailzsound, ReportHere());
-  PlayCue(Sounds.woolbixsound, true, platform_.WhileWaiting);
+  PlayToItsEnd(Sounds.woolbixsound);
   snailznumlabel->Show();
-  PlayCue(Sounds.snailzsound, true, platform_.WhileWaiting);
+  PlayToItsEnd(Sounds.snailzsound);
   CloseCue(Sounds.woolbixsound);
   CloseCue(Sounds.snailzsound);
   Button1->show();
+}
+
+void TForm1::PlayToItsEnd(SoundCue& cue) {
+  waitingOnCue_ = true;
+  try {
+    PlayCue(cue, true, platform_.WhileWaiting);
+  } catch (...) {
+    waitingOnCue_ = false;
+    throw;
+  }
+  waitingOnCue_ = false;
 }
 
 // A level that cannot be loaded is reported, and the game goes back to the
@@ -421,6 +432,50 @@ void TForm1::SetMuted(bool muted) {
 // game plays on: telling the player on every change would be worse.
 void TForm1::RememberSettings() {
   if (!platform_.SettingsFile.isEmpty()) SaveSettings(platform_.SettingsFile, settings_);
+}
+
+// --- The game controller ----------------------------------------------------
+
+namespace {
+
+int PadKeyCode(PadAction action) {
+  switch (action) {
+    case PadAction::Left: return Qt::Key_Left;
+    case PadAction::Up: return Qt::Key_Up;
+    case PadAction::Right: return Qt::Key_Right;
+    case PadAction::Down: return Qt::Key_Down;
+    case PadAction::Enter: return Qt::Key_Return;
+    case PadAction::Escape: return Qt::Key_Escape;
+    case PadAction::ToggleFullscreen: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The key goes where the keyboard's would, to the control with the focus and
+// on to the window when the control has no use for it: an arrow moves the
+// focus between buttons or the player, A presses the focused button.
+void TForm1::PressPad(const PadKey& key) {
+  if (key.Action == PadAction::ToggleFullscreen) {
+    Handle([this] { ToggleFullscreen(); });
+    return;
+  }
+  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  const int code = PadKeyCode(key.Action);
+  QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(), key.Repeat);
+  QCoreApplication::sendEvent(target, &press);
+  // The release goes where the press went, even if the press moved the focus.
+  QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(), key.Repeat);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+void TForm1::ToggleFullscreen() {
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
 }
 
 // --- The rules' events and the play area ------------------------------------

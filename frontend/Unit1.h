@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "frontend/GameSession.h"
+#include "frontend/PadKeys.h"
 #include "frontend/PaintedControls.h"
 #include "frontend/PasswordEdit.h"
 #include "frontend/PlayAreaSurface.h"
@@ -89,6 +90,13 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   // Ctrl+M: every cue plays on, in silence, and the choice is remembered.
   void ToggleMute();
   void SetMuted(bool muted);
+
+  // A game controller's key, as the same key on the keyboard would be.
+  void PressPad(const PadKey& key);
+  // While an intro cue plays to its end the window takes no keys; they wait.
+  bool WaitingOnCue() const { return waitingOnCue_; }
+  // F11, Alt+Enter and a pad's Start.
+  void ToggleFullscreen();
   // How many positions the last redraw of the play area painted.
   int LastRedrawPainted() const { return lastRedrawPainted_; }
 
@@ -149,6 +157,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   void CentreOnScreen();
   void MakeWindowKeys();
   void RememberSettings();
+  void PlayToItsEnd(SoundCue& cue);
 
   GameSession& session_;
   FormPlatform platform_;
@@ -160,6 +169,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   int lastRedrawPainted_ = 0;
   bool centreWhenShown_ = false;
   GameSettings settings_;
+  bool waitingOnCue_ = false;
 };
 
 }  // namespace frontend
