@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/IoError.h"
+#include "platform/SafeWrite.h"
 #include "tools/woolbix-tool/Commands.h"
 
 namespace tool {
@@ -46,6 +47,8 @@ int Dispatch(Arguments args, Streams io) {
 int ReportCommandError(std::ostream& err) {
   try {
     throw;
+  } catch (const platform::WriteError& e) {
+    err << "error: " << e.fileName() << ": " << e.reason() << '\n';
   } catch (const platform::IoError& e) {
     err << "error: " << e.fileName() << ": " << platform::UserMessage(e) << '\n';
   } catch (const std::exception& e) {
