@@ -190,8 +190,9 @@ void SafeWriter::KeepMode(const struct stat& old) {
 void SafeWriter::RefuseInputs(const struct stat& info) const {
   for (const std::string& input : rules_.inputs) {
     struct stat read {};
-    if (!input.empty() && sys_.Stat(input.c_str(), &read) == 0 && SameFile(read, info))
-      Refuse(kFileAccessDenied, input == name_ ? "it is also the input" : "it is also the input " + input);
+    if (input.empty() || sys_.Stat(input.c_str(), &read) != 0 || !SameFile(read, info)) continue;
+    Refuse(kFileAccessDenied,
+           input == name_ ? "it is one of the command's inputs" : "it is the same file as the input " + input);
   }
 }
 
