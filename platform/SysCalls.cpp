@@ -14,6 +14,8 @@ int SysCalls::Fsync(int fd) const { return ::fsync(fd); }
 int SysCalls::Close(int fd) const { return ::close(fd); }
 int SysCalls::Rename(const char* from, const char* to) const { return std::rename(from, to); }
 int SysCalls::Unlink(const char* path) const { return ::unlink(path); }
+int SysCalls::Fstat(int fd, struct stat* info) const { return ::fstat(fd, info); }
+int SysCalls::Fcntl(int fd, int command, int argument) const { return ::fcntl(fd, command, argument); }
 
 const SysCalls& RealSysCalls() {
   static const SysCalls real;

@@ -2,6 +2,7 @@
 // tests hand in their own to make a write fall short or a rename fail.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -19,6 +20,9 @@ class SysCalls {
   virtual int Close(int fd) const;
   virtual int Rename(const char* from, const char* to) const;
   virtual int Unlink(const char* path) const;
+  virtual int Fstat(int fd, struct stat* info) const;
+  // fcntl with an int argument (F_GETFL, F_SETFL).
+  virtual int Fcntl(int fd, int command, int argument) const;
 };
 
 const SysCalls& RealSysCalls();
