@@ -94,17 +94,21 @@ TEST_F(MixerSoundPlayerTest, WaveAudioTakesOnlyWavesWhileAutomaticTakesWhatTheMi
   EXPECT_FALSE(player.IsOpen()) << "the failed open must not leave the old sound open";
 }
 
-TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheLibrarysText) {
+TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheTrueCause) {
   WriteFile(dir.path() / "notes.txt", "not a sound at all, just some words\r\n");
   WriteFile(dir.path() / "empty.wav", "");
   struct Case {
     std::string file;
     DeviceKind kind;
+    const char* text;  // nullptr: the sound library's own text
   };
-  for (const Case& c : {Case{dir / "missing.wav", DeviceKind::WaveAudio}, Case{dir / "missing.ogg", DeviceKind::Automatic},
-                        Case{dir / "notes.txt", DeviceKind::WaveAudio}, Case{dir / "notes.txt", DeviceKind::Automatic},
-                        Case{dir / "empty.wav", DeviceKind::WaveAudio}, Case{dir / "empty.wav", DeviceKind::Automatic},
-                        Case{dir.path().string(), DeviceKind::Automatic}}) {
+  for (const Case& c : {Case{dir / "missing.wav", DeviceKind::WaveAudio, "File not found"},
+                        Case{dir / "missing.ogg", DeviceKind::Automatic, "File not found"},
+                        Case{dir / "notes.txt", DeviceKind::WaveAudio, nullptr},
+                        Case{dir / "notes.txt", DeviceKind::Automatic, nullptr},
+                        Case{dir / "empty.wav", DeviceKind::WaveAudio, "it is empty"},
+                        Case{dir / "empty.wav", DeviceKind::Automatic, "it is empty"},
+                        Case{dir.path().string(), DeviceKind::Automatic, "it is a folder, not a file"}}) {
     SCOPED_TRACE(c.file);
     MixerSoundPlayer player(system);
     try {
@@ -112,16 +116,10 @@ TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheLibrarysText) {
       ADD_FAILURE() << "opened";
     } catch (const SoundError& error) {
       EXPECT_STRNE(error.what(), "");
-      EXPECT_STREQ(error.what(), SDL_GetError());
+      EXPECT_STREQ(error.what(), c.text != nullptr ? c.text : SDL_GetError());
     }
     EXPECT_FALSE(player.IsOpen());
     EXPECT_THROW(player.Play(false), SoundError) << "a play after a failed open is an error";
-  }
-  MixerSoundPlayer player(system);
-  try {
-    player.Open(dir / "missing.wav", DeviceKind::WaveAudio);
-  } catch (const SoundError& error) {
-    EXPECT_NE(std::string(error.what()).find("missing.wav"), std::string::npos) << error.what();
   }
 }
 
