@@ -11,6 +11,7 @@
 
 #include "tests/support/LevelBuilder.h"
 #include "tests/sound/SoundFiles.h"
+#include "platform/sound/MidiLength.h"
 #include "platform/sound/SoundError.h"
 #include "platform/sound/SoundSystem.h"
 
@@ -121,6 +122,44 @@ TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheTrueCause) {
     EXPECT_FALSE(player.IsOpen());
     EXPECT_THROW(player.Play(false), SoundError) << "a play after a failed open is an error";
   }
+}
+
+// A few bytes that would decode to gigabytes are refused before the decoding.
+TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
+  using testing_support::MidiFileBytes;
+  const std::string damagedMidi = MidiFileBytes(96).substr(0, 25);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* text;
+  };
+  for (const Case& c : {Case{"hour.wav", testing_support::WaveFileBytes(3600s, 1),
+                             "it plays for 60 minutes, and a sound may last 5 minutes at most"},
+                        Case{"long.wav", testing_support::WaveFileBytes(301s, 100),
+                             "it plays for 5 minutes, and a sound may last 5 minutes at most"},
+                        Case{"hour.mid", MidiFileBytes(96 * 2 * 3600),
+                             "it plays for 60 minutes, and a sound may last 5 minutes at most"},
+                        Case{"damaged.mid", damagedMidi, "it is a damaged MIDI file: how long it plays cannot be told"}}) {
+    SCOPED_TRACE(c.name);
+    WriteFile(dir.path() / c.name, c.bytes);
+    MixerSoundPlayer player(system);
+    try {
+      player.Open(dir / c.name, DeviceKind::Automatic);
+      ADD_FAILURE() << "opened";
+    } catch (const SoundError& error) {
+      EXPECT_STREQ(error.what(), c.text);
+    }
+    EXPECT_FALSE(player.IsOpen());
+  }
+}
+
+TEST(MidiLengthTest, FollowsTheTempoAndRunningStatus) {
+  using testing_support::MidiFileBytes;
+  EXPECT_DOUBLE_EQ(*platform::MidiSeconds(MidiFileBytes(96 * 10)), 5.0);  // 10 quarter notes at 120 a minute
+  EXPECT_DOUBLE_EQ(*platform::MidiSeconds(MidiFileBytes(96 * 10, 1'000'000)), 10.0);
+  EXPECT_TRUE(platform::IsMidi(MidiFileBytes(1)));
+  EXPECT_FALSE(platform::IsMidi(testing_support::WaveFileBytes(10ms)));
+  EXPECT_FALSE(platform::MidiSeconds("MThd"));
 }
 
 TEST_F(MixerSoundPlayerTest, PlayBeforeAnyOpenIsAnErrorAndCloseIsHarmless) {

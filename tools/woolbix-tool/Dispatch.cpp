@@ -47,7 +47,7 @@ int ReportCommandError(std::ostream& err) {
   try {
     throw;
   } catch (const platform::IoError& e) {
-    err << "error: " << e.fileName() << ": " << platform::UserMessage(e) << '\n';
+    err << "error: " << e.fileName() << ": " << platform::CauseText(e) << '\n';
   } catch (const std::exception& e) {
     err << "error: " << platform::UserMessage(e) << '\n';
   }
