@@ -34,7 +34,7 @@ Outcome RunTool(std::vector<std::string> args, const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = tool::Dispatch(args, {in, out, err});
+  const int status = tool::Dispatch(tool::RulesCommands(), args, {in, out, err});
   return {status, out.str(), err.str()};
 }
 
@@ -170,7 +170,7 @@ TEST(RunCommandTest, AReadErrorOfTheScriptEndsTheRunWithItsCause) {
     std::ostringstream out;
     std::ostringstream errors;
     const std::vector<std::string> args{"run", dir / "l.lvl"};
-    EXPECT_EQ(tool::Dispatch(args, {in, out, errors}), 3) << cause;
+    EXPECT_EQ(tool::Dispatch(tool::RulesCommands(), args, {in, out, errors}), 3) << cause;
     EXPECT_EQ(out.str(), "StatusChanged\nViewChanged\n");
     EXPECT_EQ(errors.str(), "error: the script on standard input cannot be read: " + cause + "\n");
   }

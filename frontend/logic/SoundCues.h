@@ -4,12 +4,13 @@
 // level intro.
 #pragma once
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "frontend/GraphicsSet.h"
-#include "frontend/ReportError.h"
+#include "frontend/logic/ReportError.h"
+#include "frontend/logic/SetEntries.h"
 #include "platform/sound/SoundPlayer.h"
 
 namespace frontend {
