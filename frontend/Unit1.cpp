@@ -1,5 +1,6 @@
 #include "frontend/Unit1.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -255,6 +256,15 @@ void TForm1::ShowFinalScreen() {
   Button1->show();
 }
 
+// A window closed while an intro cue plays to its end: the cue stops, which
+// ends the wait, and the intro goes no further.
+void TForm1::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  CloseCue(Sounds.woolbixsound);
+  CloseCue(Sounds.snailzsound);
+  QWidget::closeEvent(event);
+}
+
 void TForm1::IntroduceLevel(int k) {
   Button1->setText(Text(TakeButtonCaption(session_.Tables)));
   HideTitleControls();
@@ -271,8 +281,10 @@ void TForm1::IntroduceLevel(int k) {
   passwordlabel->Show();
   OpenCue(Sounds.snailzsound, ReportHere());
   PlayCue(Sounds.woolbixsound, true, platform_.WhileWaiting);
+  if (closing_) return;
   snailznumlabel->Show();
   PlayCue(Sounds.snailzsound, true, platform_.WhileWaiting);
+  if (closing_) return;
   CloseCue(Sounds.woolbixsound);
   CloseCue(Sounds.snailzsound);
   Button1->show();

@@ -21,6 +21,7 @@
 #include "platform/sound/SoundPlayer.h"
 #include "rules/GameState.h"
 
+class QCloseEvent;
 class QKeyEvent;
 class QShowEvent;
 class QPushButton;
@@ -117,6 +118,8 @@ class TForm1 final : public QWidget, public rules::GameEvents {
  protected:
   // Keys reach the rules only while no control has the focus.
   void keyPressEvent(QKeyEvent* event) override;
+  // Also ends a level intro that is waiting for its sound.
+  void closeEvent(QCloseEvent* event) override;
   // The frame round the window is known only once it is shown.
   void showEvent(QShowEvent* event) override;
 
@@ -159,6 +162,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   QImage legend_;  // the about screen's own copy
   int lastRedrawPainted_ = 0;
   bool centreWhenShown_ = false;
+  bool closing_ = false;  // the window has been closed; a waiting intro goes no further
   GameSettings settings_;
 };
 
