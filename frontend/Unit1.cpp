@@ -1,5 +1,6 @@
 #include "frontend/Unit1.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "frontend/logic/LabelTexts.h"
 #include "frontend/VirtualKeys.h"
 #include "frontend/WindowFonts.h"
+#include "platform/IoError.h"
 #include "platform/qt/FatalError.h"
 #include "platform/qt/TextConversion.h"
 
@@ -268,6 +270,15 @@ void TForm1::ShowFinalScreen() {
   Button1->show();
 }
 
+// A window closed while an intro cue plays to its end: the cue stops, which
+// ends the wait, and the intro goes no further.
+void TForm1::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  CloseCue(Sounds.woolbixsound);
+  CloseCue(Sounds.snailzsound);
+  QWidget::closeEvent(event);
+}
+
 void TForm1::IntroduceLevel(int k) {
   Button1->setText(Text(TakeButtonCaption(session_.Tables)));
   HideTitleControls();
@@ -283,12 +294,25 @@ void TForm1::IntroduceLevel(int k) {
   passwordlabel->SetCaption(Text(PasswordText(session_.Tables.PasswordTable[k])));
   passwordlabel->Show();
   OpenCue(Sounds.snailzsound, ReportHere());
-  PlayCue(Sounds.woolbixsound, true, platform_.WhileWaiting);
+  PlayToItsEnd(Sounds.woolbixsound);
+  if (closing_) return;
   snailznumlabel->Show();
-  PlayCue(Sounds.snailzsound, true, platform_.WhileWaiting);
+  PlayToItsEnd(Sounds.snailzsound);
+  if (closing_) return;
   CloseCue(Sounds.woolbixsound);
   CloseCue(Sounds.snailzsound);
   Button1->show();
+}
+
+void TForm1::PlayToItsEnd(SoundCue& cue) {
+  waitingOnCue_ = true;
+  try {
+    PlayCue(cue, true, platform_.WhileWaiting);
+  } catch (...) {
+    waitingOnCue_ = false;
+    throw;
+  }
+  waitingOnCue_ = false;
 }
 
 // A level that cannot be loaded is reported, and the game goes back to the
@@ -297,6 +321,10 @@ bool TForm1::StartLevelOrGoBack(int k) {
   try {
     rules::StartLevel(game_, session_.Levels.LevelList[k]);
     return true;
+  } catch (const platform::IoError& error) {
+    // The loader's own text names no file; a box saying "File access denied." alone points nowhere.
+    report_.Report(this, std::runtime_error("Level file " + session_.Levels.LevelList[k] + ": " +
+                                            platform::CauseText(error)));
   } catch (const std::exception& error) {
     report_.Report(this, error);
   }
@@ -435,6 +463,50 @@ void TForm1::SetMuted(bool muted) {
 // game plays on: telling the player on every change would be worse.
 void TForm1::RememberSettings() {
   if (!platform_.SettingsFile.isEmpty()) SaveSettings(platform_.SettingsFile, settings_);
+}
+
+// --- The game controller ----------------------------------------------------
+
+namespace {
+
+int PadKeyCode(PadAction action) {
+  switch (action) {
+    case PadAction::Left: return Qt::Key_Left;
+    case PadAction::Up: return Qt::Key_Up;
+    case PadAction::Right: return Qt::Key_Right;
+    case PadAction::Down: return Qt::Key_Down;
+    case PadAction::Enter: return Qt::Key_Return;
+    case PadAction::Escape: return Qt::Key_Escape;
+    case PadAction::ToggleFullscreen: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The key goes where the keyboard's would, to the control with the focus and
+// on to the window when the control has no use for it: an arrow moves the
+// focus between buttons or the player, A presses the focused button.
+void TForm1::PressPad(const PadKey& key) {
+  if (key.Action == PadAction::ToggleFullscreen) {
+    Handle([this] { ToggleFullscreen(); });
+    return;
+  }
+  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  const int code = PadKeyCode(key.Action);
+  QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(), key.Repeat);
+  QCoreApplication::sendEvent(target, &press);
+  // The release goes where the press went, even if the press moved the focus.
+  QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(), key.Repeat);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+void TForm1::ToggleFullscreen() {
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
 }
 
 // --- The rules' events and the play area ------------------------------------

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "frontend/GameSession.h"
+#include "frontend/PadKeys.h"
 #include "frontend/PaintedControls.h"
 #include "frontend/PasswordEdit.h"
 #include "frontend/PlayAreaSurface.h"
@@ -25,6 +26,7 @@
 #include "platform/sound/SoundPlayer.h"
 #include "rules/GameState.h"
 
+class QCloseEvent;
 class QKeyEvent;
 class QKeySequence;
 class QShowEvent;
@@ -114,6 +116,13 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   // Ctrl+M: every cue plays on, in silence, and the choice is remembered.
   void ToggleMute();
   void SetMuted(bool muted);
+
+  // A game controller's key, as the same key on the keyboard would be.
+  void PressPad(const PadKey& key);
+  // While an intro cue plays to its end the window takes no keys; they wait.
+  bool WaitingOnCue() const { return waitingOnCue_; }
+  // F11, Alt+Enter and a pad's Start.
+  void ToggleFullscreen();
   // How many positions the last redraw of the play area painted.
   int LastRedrawPainted() const { return lastRedrawPainted_; }
 
@@ -142,6 +151,8 @@ class TForm1 final : public QWidget, public rules::GameEvents {
  protected:
   // Keys reach the rules only while no control has the focus.
   void keyPressEvent(QKeyEvent* event) override;
+  // Also ends a level intro that is waiting for its sound.
+  void closeEvent(QCloseEvent* event) override;
   // The frame round the window is known only once it is shown.
   void showEvent(QShowEvent* event) override;
   // The window manager's own maximise or full screen is our full screen.
@@ -179,6 +190,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   void CentreOnScreen();
   void MakeWindowKeys();
   void RememberSettings();
+  void PlayToItsEnd(SoundCue& cue);
 
   // The window's own keys, which never reach Keypress.
   void MakeViewKeys();
@@ -230,7 +242,9 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   QImage legend_;  // the about screen's own copy
   int lastRedrawPainted_ = 0;
   bool centreWhenShown_ = false;
+  bool closing_ = false;  // the window has been closed; a waiting intro goes no further
   GameSettings settings_;
+  bool waitingOnCue_ = false;
 };
 
 }  // namespace frontend
