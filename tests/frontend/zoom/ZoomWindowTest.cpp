@@ -298,6 +298,17 @@ TEST_F(ZoomWindowTest, TheWindowsOwnKeysNeverReachTheGame) {
   EXPECT_EQ(Visible(), kTitleScreen);
   Key(Qt::Key_Return, Qt::AltModifier);
   EXPECT_FALSE(form->FullScreen());
+  // Nor does the password box take them.
+  form->PasswordBox->setFocus();
+  Key(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(form->WindowZoom(), 2);
+  Key(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(form->WindowZoom(), 1);
+  Key(Qt::Key_F11);
+  EXPECT_TRUE(form->FullScreen());
+  Key(Qt::Key_F11);
+  EXPECT_EQ(form->PasswordBox->text(), "PASSWORD");
+  form->playthegamebutton->setFocus();
 
   PlayFromTitle();
   const std::pair<int, int> at{session.State.PlayerX, session.State.PlayerY};
