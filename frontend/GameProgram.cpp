@@ -5,6 +5,7 @@
 #include "frontend/BuiltInPictures.h"
 #include "frontend/GameSession.h"
 #include "frontend/GameSoundPlayers.h"
+#include "frontend/Settings.h"
 #include "frontend/Unit1.h"
 #include "platform/Random.h"
 #include "platform/qt/ErrorReport.h"
@@ -27,7 +28,7 @@ int RunGame(int& argc, char** argv, const BeforeShow& beforeShow) {
   GameSession session(clock);
 
   TForm1 Form1(session, FormPlatform{boxes, sounds.munchies(), sounds.numnum(), sounds.woolbix(), sounds.snailz(),
-                                     platform::ProcessEventsExceptInput});
+                                     platform::ProcessEventsExceptInput, SettingsFilePath()});
   if (beforeShow) beforeShow(Form1, session);
   Form1.show();
   return QApplication::exec();

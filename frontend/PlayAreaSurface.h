@@ -9,7 +9,7 @@
 #include <QRect>
 
 #include "frontend/GraphicsSet.h"
-#include "frontend/PlayAreaView.h"
+#include "frontend/logic/PlayAreaView.h"
 
 namespace frontend {
 

@@ -4,11 +4,12 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "frontend/BuiltInPictures.h"
-#include "frontend/FatalSetUpError.h"
-#include "frontend/LabelTexts.h"
+#include "frontend/logic/FatalSetUpError.h"
+#include "frontend/logic/LabelTexts.h"
 #include "frontend/VirtualKeys.h"
 #include "platform/qt/FatalError.h"
 #include "platform/qt/TextConversion.h"
@@ -49,7 +50,9 @@ TForm1::TForm1(GameSession& session, FormPlatform platform)
       session_(session),
       platform_(std::move(platform)),
       report_(platform_.Boxes, QString::fromLatin1(kApplicationTitle)),
-      game_{session.State, *this, session.Random} {
+      game_{session.State, *this, session.Random},
+      settings_(LoadSettings(platform_.SettingsFile)) {
+  SetMuted(settings_.Mute);
   setWindowTitle(QStringLiteral("WOOLBIX!"));
   setWindowIcon(ProgramIcon());
   setFixedSize(kClientWidth, kClientHeight);
@@ -58,6 +61,7 @@ TForm1::TForm1(GameSession& session, FormPlatform platform)
   MakePaintedControls();
   MakeButtons();
   MakePasswordBox();
+  MakeWindowKeys();
   surface_ = std::make_unique<PlayAreaSurface>(playarea->Canvas(), session_.Graphics.TileBitmaps,
                                                [this](const QRect& area) { playarea->Invalidate(area); });
   Timer1 = new QTimer(this);
@@ -138,6 +142,13 @@ void TForm1::MakePasswordBox() {
   setTabOrder(Button1, nextlevelbutton);
   setTabOrder(nextlevelbutton, aboutbutton);
   setTabOrder(aboutbutton, PasswordBox);
+}
+
+// Keys of the window itself, whichever control has the focus: they never
+// reach the rules.
+void TForm1::MakeWindowKeys() {
+  auto* mute = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+  connect(mute, &QShortcut::activated, this, [this] { Handle([this] { ToggleMute(); }); });
 }
 
 ReportError TForm1::ReportHere() {
@@ -391,6 +402,25 @@ void TForm1::KeyDown(const QKeyEvent& event) {
   // Tab only ever moves the focus.
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return;
   rules::Keypress(game_, VirtualKeyCode(key));
+}
+
+// --- Settings ---------------------------------------------------------------
+
+void TForm1::ToggleMute() {
+  SetMuted(!settings_.Mute);
+  RememberSettings();
+}
+
+void TForm1::SetMuted(bool muted) {
+  settings_.Mute = muted;
+  for (SoundCue* cue : {&Sounds.munchiessound, &Sounds.numnumsound, &Sounds.woolbixsound, &Sounds.snailzsound})
+    cue->Player.SetMuted(muted);
+}
+
+// A setting that cannot be written is lost at the end of this run, and the
+// game plays on: telling the player on every change would be worse.
+void TForm1::RememberSettings() {
+  if (!platform_.SettingsFile.isEmpty()) SaveSettings(platform_.SettingsFile, settings_);
 }
 
 // --- The rules' events and the play area ------------------------------------

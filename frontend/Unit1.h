@@ -13,8 +13,9 @@
 #include "frontend/PaintedControls.h"
 #include "frontend/PasswordEdit.h"
 #include "frontend/PlayAreaSurface.h"
-#include "frontend/ReportError.h"
-#include "frontend/SoundCues.h"
+#include "frontend/Settings.h"
+#include "frontend/logic/ReportError.h"
+#include "frontend/logic/SoundCues.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/MessageBoxes.h"
 #include "platform/sound/SoundPlayer.h"
@@ -42,6 +43,8 @@ struct FormPlatform {
   platform::SoundPlayer& snailzsound;
   // What the window does while an intro cue is played to its end.
   platform::WhileWaiting WhileWaiting;
+  // Where the window's settings are remembered; none are when empty.
+  QString SettingsFile = {};
 };
 
 class TForm1 final : public QWidget, public rules::GameEvents {
@@ -80,6 +83,12 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   std::uint8_t FinalShowing = 0;
 
   FormCanvas* Canvas() const { return canvas_; }
+  // As loaded at start-up and changed since.
+  const GameSettings& Settings() const { return settings_; }
+
+  // Ctrl+M: every cue plays on, in silence, and the choice is remembered.
+  void ToggleMute();
+  void SetMuted(bool muted);
   // How many positions the last redraw of the play area painted.
   int LastRedrawPainted() const { return lastRedrawPainted_; }
 
@@ -138,6 +147,8 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   QPushButton* DefaultButton() const;
   bool StartLevelOrGoBack(int k);
   void CentreOnScreen();
+  void MakeWindowKeys();
+  void RememberSettings();
 
   GameSession& session_;
   FormPlatform platform_;
@@ -148,6 +159,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   QImage legend_;  // the about screen's own copy
   int lastRedrawPainted_ = 0;
   bool centreWhenShown_ = false;
+  GameSettings settings_;
 };
 
 }  // namespace frontend

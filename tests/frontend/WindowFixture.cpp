@@ -26,7 +26,8 @@ frontend::FormPlatform WindowTest::Platform() {
   return frontend::FormPlatform{boxes, munchies, numnum, woolbix, snailz, [this] {
                                   moments.push_back({woolbix.IsPlaying(), snailz.IsPlaying(), Visible()});
                                   platform::ProcessEventsExceptInput();
-                                }};
+                                },
+                                settingsFile};
 }
 
 void WindowTest::OpenWindow() {

@@ -44,6 +44,7 @@ class WindowTest : public ::testing::Test {
   testing_support::FakeSoundPlayer munchies, numnum, woolbix, snailz;
   std::vector<IntroMoment> moments;
   std::unique_ptr<frontend::TForm1> form;
+  QString settingsFile;  // none unless a test names one
 
   // The standard test set with these levels.
   void WriteGame(const std::vector<testing_support::LevelBuilder>& levels) const;

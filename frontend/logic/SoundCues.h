@@ -4,10 +4,11 @@
 // level intro.
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "frontend/GraphicsSet.h"
-#include "frontend/ReportError.h"
+#include "frontend/logic/ReportError.h"
+#include "frontend/logic/SetEntries.h"
 #include "platform/sound/SoundPlayer.h"
 
 namespace frontend {

@@ -1,4 +1,4 @@
-#include "frontend/FatalSetUpError.h"
+#include "frontend/logic/FatalSetUpError.h"
 
 #include "platform/IoError.h"
 

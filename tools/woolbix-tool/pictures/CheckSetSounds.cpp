@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "frontend/SoundCues.h"
+#include "frontend/logic/SoundCues.h"
 #include "platform/FileNames.h"
 #include "platform/sound/MixerSoundPlayer.h"
 #include "platform/sound/SoundSystem.h"
-#include "tools/woolbix-tool/CheckSet.h"
+#include "tools/woolbix-tool/pictures/CheckSet.h"
 
 namespace tool {
 

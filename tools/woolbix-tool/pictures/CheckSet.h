@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frontend/GraphicsSet.h"
-#include "tools/woolbix-tool/SetReport.h"
+#include "tools/woolbix-tool/pictures/SetReport.h"
 
 namespace tool {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/Table.h"
+#include "frontend/logic/Table.h"
 #include "platform/Random.h"
 
 namespace frontend {

@@ -1,4 +1,4 @@
-#include "tools/woolbix-tool/HeadlessGui.h"
+#include "tools/woolbix-tool/pictures/HeadlessGui.h"
 
 #include <QGuiApplication>
 

@@ -2,10 +2,10 @@
 #include <QImage>
 #include <QImageReader>
 
-#include "frontend/PlayAreaView.h"
+#include "frontend/logic/PlayAreaView.h"
 #include "platform/FileNames.h"
 #include "platform/qt/TextConversion.h"
-#include "tools/woolbix-tool/CheckSet.h"
+#include "tools/woolbix-tool/pictures/CheckSet.h"
 
 namespace tool {
 

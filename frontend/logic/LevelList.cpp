@@ -1,6 +1,6 @@
-#include "frontend/LevelList.h"
+#include "frontend/logic/LevelList.h"
 
-#include "frontend/FatalSetUpError.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "platform/FileNames.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/Table.h"
-#include "frontend/TextTables.h"
+#include "frontend/logic/Table.h"
+#include "frontend/logic/TextTables.h"
 #include "rules/GameState.h"
 
 namespace frontend {

@@ -1,4 +1,4 @@
-#include "tools/woolbix-tool/SetReport.h"
+#include "tools/woolbix-tool/pictures/SetReport.h"
 
 #include <ostream>
 

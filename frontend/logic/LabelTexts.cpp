@@ -1,4 +1,4 @@
-#include "frontend/LabelTexts.h"
+#include "frontend/logic/LabelTexts.h"
 
 namespace frontend {
 

@@ -5,14 +5,14 @@
 #include <ostream>
 #include <string>
 
-#include "frontend/FatalSetUpError.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "frontend/GraphicsSet.h"
 #include "platform/ByteFile.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
-#include "tools/woolbix-tool/CheckSet.h"
-#include "tools/woolbix-tool/Commands.h"
-#include "tools/woolbix-tool/HeadlessGui.h"
+#include "tools/woolbix-tool/pictures/CheckSet.h"
+#include "tools/woolbix-tool/pictures/PictureCommands.h"
+#include "tools/woolbix-tool/pictures/HeadlessGui.h"
 
 namespace tool {
 

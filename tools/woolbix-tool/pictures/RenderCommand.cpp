@@ -9,17 +9,17 @@
 #include <QImage>
 #include <QSaveFile>
 
-#include "frontend/FatalSetUpError.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "frontend/GraphicsSet.h"
 #include "frontend/PlayAreaSurface.h"
-#include "frontend/PlayAreaView.h"
+#include "frontend/logic/PlayAreaView.h"
 #include "platform/FileNames.h"
 #include "platform/Random.h"
 #include "platform/qt/TextConversion.h"
 #include "rules/GameState.h"
 #include "rules/SilentEvents.h"
-#include "tools/woolbix-tool/Commands.h"
-#include "tools/woolbix-tool/HeadlessGui.h"
+#include "tools/woolbix-tool/pictures/PictureCommands.h"
+#include "tools/woolbix-tool/pictures/HeadlessGui.h"
 
 namespace tool {
 

@@ -4,11 +4,11 @@
 #include <sstream>
 #include <vector>
 
-#include "frontend/FatalSetUpError.h"
-#include "frontend/LevelList.h"
+#include "frontend/logic/FatalSetUpError.h"
+#include "frontend/logic/LevelList.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
-#include "tools/woolbix-tool/CheckSet.h"
+#include "tools/woolbix-tool/pictures/CheckSet.h"
 #include "tools/woolbix-tool/Commands.h"
 
 namespace tool {
