@@ -524,7 +524,10 @@ void TForm1::UpdateStatusLabels() {
 }
 
 void TForm1::RedrawView() { lastRedrawPainted_ = frontend::RedrawView(session_.State, session_.Cache, *surface_); }
-void TForm1::ClearView() { frontend::ClearView(*surface_); }
+void TForm1::ClearView() {
+  surface_->PrepareTiles();
+  frontend::ClearView(*surface_);
+}
 void TForm1::ResetViewCache() { frontend::ResetViewCache(session_.Cache); }
 
 }  // namespace frontend

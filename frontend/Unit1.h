@@ -232,6 +232,8 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   bool fullScreen_ = false;
   bool screenWatched_ = false;
   bool centreWhenWindowed_ = false;
+  // Where the window was before it filled the screen.
+  std::optional<QPoint> windowedAt_;
 
   GameSession& session_;
   FormPlatform platform_;
