@@ -24,6 +24,7 @@
 #include "tests/support/LevelBuilder.h"
 #include "tools/contentgen/Bytes.h"
 #include "tools/woolbix-tool/Commands.h"
+#include "tools/woolbix-tool/pictures/PictureCommands.h"
 
 namespace badinput {
 namespace {
@@ -41,11 +42,18 @@ struct Result {
   std::string message;
 };
 
+// The rules' commands and the picture commands, as woolbix-tool has them.
+int Dispatch(const std::vector<std::string>& args, tool::Streams io) {
+  std::vector<tool::CommandEntry> commands(tool::RulesCommands().begin(), tool::RulesCommands().end());
+  commands.insert(commands.end(), tool::PictureCommands().begin(), tool::PictureCommands().end());
+  return tool::Dispatch(commands, args, io);
+}
+
 Result Tool(const std::vector<std::string>& args) {
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const int status = tool::Dispatch(args, {in, out, err});
+  const int status = Dispatch(args, {in, out, err});
   return {status, err.str()};
 }
 
@@ -113,7 +121,7 @@ class OutputPathTest : public testing::Test {
     std::ostringstream text;
     std::ostringstream err;
     std::istringstream in;
-    tool::Dispatch(std::vector<std::string>{"decompile", "level.lvl"}, {in, text, err});
+    Dispatch({"decompile", "level.lvl"}, {in, text, err});
     WriteFile("level.txt", text.str());
     std::string set = "Test set\r\nlevels.lst\r\n";
     for (int i = 0; i < 15; ++i) set += "none.bmp\r\n";
