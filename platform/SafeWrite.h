@@ -43,10 +43,8 @@ class WriteError : public IoError {
   WriteError(int code, const std::string& fileName);
   WriteError(int code, const std::string& fileName, const std::string& reason);
   const char* what() const noexcept override { return message_.c_str(); }
-  const std::string& reason() const noexcept { return reason_; }
 
  private:
-  std::string reason_;
   std::string message_;
 };
 
