@@ -24,6 +24,7 @@
 #include "tests/support/LevelBuilder.h"
 #include "tools/contentgen/Bytes.h"
 #include "tools/woolbix-tool/Commands.h"
+#include "tools/woolbix-tool/pictures/PictureCommands.h"
 
 namespace badinput {
 namespace {
@@ -45,7 +46,10 @@ Result Tool(const std::vector<std::string>& args) {
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const int status = tool::Dispatch(args, {in, out, err});
+  // Every command of the program: the writers are on both sides of the split.
+  std::vector<tool::CommandEntry> commands(tool::RulesCommands().begin(), tool::RulesCommands().end());
+  commands.insert(commands.end(), tool::PictureCommands().begin(), tool::PictureCommands().end());
+  const int status = tool::Dispatch(commands, args, {in, out, err});
   return {status, err.str()};
 }
 
@@ -113,7 +117,7 @@ class OutputPathTest : public testing::Test {
     std::ostringstream text;
     std::ostringstream err;
     std::istringstream in;
-    tool::Dispatch(std::vector<std::string>{"decompile", "level.lvl"}, {in, text, err});
+    tool::Dispatch(tool::RulesCommands(), std::vector<std::string>{"decompile", "level.lvl"}, {in, text, err});
     WriteFile("level.txt", text.str());
     std::string set = "Test set\r\nlevels.lst\r\n";
     for (int i = 0; i < 15; ++i) set += "none.bmp\r\n";
