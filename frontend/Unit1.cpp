@@ -15,7 +15,6 @@
 #include "frontend/logic/LabelTexts.h"
 #include "frontend/VirtualKeys.h"
 #include "frontend/WindowFonts.h"
-#include "platform/IoError.h"
 #include "platform/qt/FatalError.h"
 #include "platform/qt/TextConversion.h"
 
@@ -321,10 +320,6 @@ bool TForm1::StartLevelOrGoBack(int k) {
   try {
     rules::StartLevel(game_, session_.Levels.LevelList[k]);
     return true;
-  } catch (const platform::IoError& error) {
-    // The loader's own text names no file; a box saying "File access denied." alone points nowhere.
-    report_.Report(this, std::runtime_error("Level file " + session_.Levels.LevelList[k] + ": " +
-                                            platform::CauseText(error)));
   } catch (const std::exception& error) {
     report_.Report(this, error);
   }
