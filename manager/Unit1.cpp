@@ -122,7 +122,9 @@ void TForm1::SetUpControls() {
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(16, 240, 177, 25);
   Button1->setFont(ArialFont(false));
-  Button1->setAutoDefault(false);
+  // Enter presses the button that has the focus, as Space does, and as it
+  // did on the old platform.
+  Button1->setAutoDefault(true);
   MakeTextBlack(Button1);
 
   setTabOrder(files, drives);
