@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/qt/Captions.h"
+
 namespace frontend {
 
 void PaintedControl::SetVisible(bool visible) {
@@ -54,7 +56,7 @@ void TLabel::SetCaption(const QString& caption) {
 void TLabel::FitText() {
   if (!style_.AutoSize) return;
   const QFontMetrics metrics(style_.Font);
-  const QSize text = metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, caption_);
+  const QSize text = platform::CaptionSize(metrics, caption_);
   SetBounds(QRect(Bounds().topLeft(), QSize(text.width(), metrics.height())));
 }
 
@@ -63,8 +65,7 @@ void TLabel::Paint(QPainter& painter) const {
   if (!style_.Transparent) painter.fillRect(box, canvas_.FaceColor());
   painter.setFont(style_.Font);
   painter.setPen(style_.TextColor);
-  painter.drawText(box, static_cast<int>(style_.Alignment | Qt::AlignTop) | Qt::TextShowMnemonic | Qt::TextSingleLine,
-                   caption_);
+  platform::DrawCaption(painter, box, style_.Alignment | Qt::AlignTop, caption_);
 }
 
 void TBevel::Paint(QPainter& painter) const {
