@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include <QIODevice>
 #include <QImageReader>
 
 #include "frontend/FatalSetUpError.h"
+#include "frontend/MetafilePicture.h"
 #include "platform/FileNames.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"
@@ -75,6 +77,20 @@ bool BitmapCutShort(QIODevice* file) {
   return file->size() < pixelsAt + rowBytes * height;
 }
 
+// What Qt could not read may be a metafile, which it has no reader for: the
+// file the reader opened is read again, within bounds, and drawn. None when
+// it is no metafile.
+std::optional<QImage> MetafileIn(QIODevice* file, const std::string& fileName) {
+  if (file == nullptr || !file->isOpen() || file->isSequential() || !file->seek(0)) return std::nullopt;
+  const QByteArray bytes = file->read(kMaxMetafileBytes + 1);
+  if (!LooksLikeMetafile(bytes)) return std::nullopt;
+  try {
+    return RenderMetafile(bytes);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(PictureFailure(fileName, error.what()));
+  }
+}
+
 }  // namespace
 
 GraphicsSetLines ReadGraphicsSetLines(const std::string& fileName) {
@@ -95,7 +111,10 @@ QImage LoadPicture(const std::string& fileName) {
     throw std::runtime_error(PictureFailure(fileName, platform::IoErrorText(platform::kFileNotFound)));
   QImageReader reader(platform::FromFileName(resolved));
   QImage picture = reader.read();
-  if (picture.isNull()) throw std::runtime_error(PictureFailure(fileName, platform::ToDataText(reader.errorString())));
+  if (picture.isNull()) {
+    if (std::optional<QImage> drawn = MetafileIn(reader.device(), fileName)) return *drawn;
+    throw std::runtime_error(PictureFailure(fileName, platform::ToDataText(reader.errorString())));
+  }
   if (BitmapCutShort(reader.device()))
     throw std::runtime_error(PictureFailure(fileName, platform::IoErrorText(platform::kReadBeyondEndOfFile)));
   return picture;

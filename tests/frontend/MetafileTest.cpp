@@ -1,0 +1,142 @@
+// Final pictures in the Windows metafile format, from metafiles written
+// here record by record.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include <QPushButton>
+
+#include "frontend/GraphicsSet.h"
+#include "tests/frontend/GameFolder.h"
+#include "tests/frontend/WindowFixture.h"
+
+namespace frontend_test {
+namespace {
+
+class Metafile {
+ public:
+  // A picture `width` x `height` logical units, `perInch` of them an inch;
+  // without the placeable header when perInch is 0.
+  Metafile(int width, int height, int perInch) : width_(width), height_(height), perInch_(perInch) {
+    Record(0x020B, {0, 0});               // SetWindowOrg y x
+    Record(0x020C, {height, width});      // SetWindowExt y x
+    Record(0x02FA, {5, 0, 0, 0, 0});      // CreatePenIndirect: no pen, object 0
+    Record(0x012D, {0});                  // SelectObject 0
+  }
+  // A rectangle filled with one colour, through a brush made, used and freed.
+  Metafile& Fill(int left, int top, int right, int bottom, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    Record(0x02FC, {0, r | g << 8, b, 0});    // CreateBrushIndirect: solid, object 1
+    Record(0x012D, {1});
+    Record(0x041B, {bottom, right, top, left});  // Rectangle
+    Record(0x01F0, {1});                        // DeleteObject 1
+    return *this;
+  }
+  std::string Bytes() const {
+    std::string records = records_;
+    PutWords(records, {3, 0, 0});  // the end record
+    std::string file;
+    if (perInch_ > 0) {
+      std::string placeable;
+      PutWords(placeable, {0xCDD7, 0x9AC6, 0, 0, 0, width_, height_, perInch_, 0, 0});
+      int sum = 0;
+      for (std::size_t i = 0; i < placeable.size(); i += 2)
+        sum ^= static_cast<std::uint8_t>(placeable[i]) | static_cast<std::uint8_t>(placeable[i + 1]) << 8;
+      PutWords(placeable, {sum});
+      file = placeable;
+    }
+    const int words = static_cast<int>((18 + records.size()) / 2);
+    PutWords(file, {1, 9, 0x0300, words & 0xFFFF, words >> 16, 2, largest_, 0, 0});
+    return file + records;
+  }
+
+ private:
+  static void PutWords(std::string& out, std::initializer_list<int> words) {
+    for (int w : words) {
+      out += static_cast<char>(w & 0xFF);
+      out += static_cast<char>((w >> 8) & 0xFF);
+    }
+  }
+  void Record(int function, std::initializer_list<int> parameters) {
+    const int size = 3 + static_cast<int>(parameters.size());
+    largest_ = std::max(largest_, size);
+    PutWords(records_, {size, 0, function});
+    PutWords(records_, parameters);
+  }
+  int width_, height_, perInch_, largest_ = 0;
+  std::string records_;
+};
+
+class MetafileTest : public testing::Test {
+ protected:
+  QImage Load(const std::string& bytes) {
+    folder.WriteBytes("final.wmf", bytes);
+    return frontend::LoadPicture("final.wmf");
+  }
+  GameFolder folder;
+};
+
+TEST_F(MetafileTest, IsDrawnAtItsOwnSizeAtNinetySixPixelsAnInch) {
+  // Red left half, blue right half; at 96 units an inch one unit is a pixel,
+  // at 1440 (the old drawing programs' twips) fifteen are.
+  struct Case {
+    int width, height, perInch;
+    QSize shown;
+  };
+  for (const Case& c : {Case{40, 30, 96, {40, 30}}, Case{1200, 600, 1440, {80, 40}}}) {
+    SCOPED_TRACE(c.perInch);
+    const QImage picture = Load(Metafile(c.width, c.height, c.perInch)
+                                    .Fill(0, 0, c.width / 2, c.height, 255, 0, 0)
+                                    .Fill(c.width / 2, 0, c.width, c.height, 0, 0, 255)
+                                    .Bytes());
+    ASSERT_EQ(picture.size(), c.shown);
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(c.shown.width() / 2 - 3, c.shown.height() - 3), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(c.shown.width() / 2 + 3, 2), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(c.shown.width() - 2, c.shown.height() - 2), QColor(0, 0, 255));
+  }
+}
+
+TEST_F(MetafileTest, WhatCannotBeDrawnIsRefusedWithItsReason) {
+  const std::string whole = Metafile(40, 30, 96).Fill(0, 0, 40, 30, 0, 255, 0).Bytes();
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"cut short", whole.substr(0, 40)},
+      {"larger than a picture may be", Metafile(30000, 30000, 96).Fill(0, 0, 10, 10, 0, 255, 0).Bytes()},
+      {"no metafile at all", "GIF89a, or so it says"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      Load(c.bytes);
+      ADD_FAILURE() << "drawn";
+    } catch (const std::exception& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("Can't load the picture \"final.wmf\": ")) << e.what();
+    }
+  }
+}
+
+// As the game shows it: the final screen after the last level.
+TEST_F(WindowTest, AMetafileFinalPictureShowsOnTheFinalScreen) {
+  WriteGame({OneStepWin()});
+  std::vector<std::string> lines = GameFolder::StandardSetLines();
+  lines.at(19) = "final.wmf";
+  folder.WriteGraphicsSet(lines);
+  folder.WriteBytes("final.wmf", Metafile(60, 40, 96).Fill(0, 0, 60, 40, 0, 128, 0).Bytes());
+  OpenWindow();
+  PlayFromTitle();
+  Key(Qt::Key_Right);
+  Tick();
+  Click(form->nextlevelbutton);
+  ASSERT_EQ(Visible(), kFinalScreen);
+  EXPECT_TRUE(boxes.shown.empty()) << BoxTexts().front();
+  EXPECT_EQ(form->aboutimage->Picture().size(), QSize(60, 40));
+  EXPECT_EQ(form->aboutimage->Picture().pixelColor(30, 20), QColor(0, 128, 0));
+}
+
+}  // namespace
+}  // namespace frontend_test
