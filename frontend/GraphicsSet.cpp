@@ -8,8 +8,8 @@
 #include <QIODevice>
 #include <QImageReader>
 
-#include "frontend/FatalSetUpError.h"
 #include "frontend/MetafilePicture.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "platform/FileNames.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   if (const std::optional<int> code = platform::RefuseArguments({argv + 1, argv + argc}, texts, std::cerr))
     return *code;
   QApplication::setApplicationName(QStringLiteral("woolart"));
+  // Wayland compositors match the window to its menu entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.woolbix.Woolart"));
   QApplication::setApplicationDisplayName(QString::fromLatin1(woolart::kApplicationTitle));
   platform::RealMessageBoxes boxes;
   woolart::TForm1 Form1(boxes);

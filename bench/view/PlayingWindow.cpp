@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frontend/PlayAreaView.h"
+#include "frontend/logic/PlayAreaView.h"
 
 namespace bench {
 

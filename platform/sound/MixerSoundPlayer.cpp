@@ -43,7 +43,10 @@ void RequireWave(SDL_RWops* file) {
 
 void MixerSoundPlayer::ChunkFree::operator()(Mix_Chunk* chunk) const noexcept { Mix_FreeChunk(chunk); }
 
-MixerSoundPlayer::MixerSoundPlayer(SoundSystem& system) : system_(system), channel_(system.ReserveChannel()) {}
+MixerSoundPlayer::MixerSoundPlayer(SoundSystem& system) : system_(system), channel_(system.ReserveChannel()) {
+  // A channel handed back by a muted player keeps its volume.
+  SetMuted(false);
+}
 
 MixerSoundPlayer::~MixerSoundPlayer() {
   Close();
@@ -69,6 +72,11 @@ void MixerSoundPlayer::Play(bool wait, const WhileWaiting& whileWaiting) {
     if (whileWaiting) whileWaiting();
     std::this_thread::sleep_for(kWaitPoll);
   }
+}
+
+// The channel's own volume, which the mixer keeps from play to play.
+void MixerSoundPlayer::SetMuted(bool muted) noexcept {
+  Mix_Volume(channel_, muted ? 0 : MIX_MAX_VOLUME);
 }
 
 void MixerSoundPlayer::Close() noexcept {

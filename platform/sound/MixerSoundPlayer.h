@@ -25,6 +25,7 @@ class MixerSoundPlayer final : public SoundPlayer {
   void Open(const std::string& fileName, DeviceKind kind) override;
   void Play(bool wait, const WhileWaiting& whileWaiting = {}) override;
   void Close() noexcept override;
+  void SetMuted(bool muted) noexcept override;
   bool IsOpen() const noexcept override { return chunk_ != nullptr; }
   bool IsPlaying() const noexcept override;
 
@@ -52,6 +53,7 @@ class UnavailableSoundPlayer final : public SoundPlayer {
   void Open(const std::string& fileName, DeviceKind kind) override;
   void Play(bool wait, const WhileWaiting& whileWaiting = {}) override;
   void Close() noexcept override {}
+  void SetMuted(bool) noexcept override {}
   bool IsOpen() const noexcept override { return false; }
   bool IsPlaying() const noexcept override { return false; }
 

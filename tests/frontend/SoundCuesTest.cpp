@@ -1,4 +1,4 @@
-#include "frontend/SoundCues.h"
+#include "frontend/logic/SoundCues.h"
 
 #include <gtest/gtest.h>
 

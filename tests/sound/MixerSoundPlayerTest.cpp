@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <chrono>
 #include <thread>
@@ -45,6 +48,30 @@ class HeardBytes {
   int channel_;
   std::atomic<long long> bytes_{0};
   std::atomic<bool> ended_{false};
+};
+
+// The loudest sample of everything the mixer sends to the device, from the
+// moment it is made.
+class LoudestOutput {
+ public:
+  LoudestOutput() { Mix_SetPostMix(&LoudestOutput::Listen, this); }
+  ~LoudestOutput() { Mix_SetPostMix(nullptr, nullptr); }
+  LoudestOutput(const LoudestOutput&) = delete;
+  LoudestOutput& operator=(const LoudestOutput&) = delete;
+  int loudest() const { return loudest_; }
+  void Reset() { loudest_ = 0; }
+
+ private:
+  // The device was opened with the mixer's default format, signed 16 bits.
+  static void Listen(void* self, Uint8* stream, int length) {
+    auto& out = *static_cast<LoudestOutput*>(self);
+    for (int i = 0; i + 1 < length; i += 2) {
+      Sint16 sample = 0;
+      std::memcpy(&sample, stream + i, 2);
+      out.loudest_ = std::max(out.loudest_.load(), std::abs(static_cast<int>(sample)));
+    }
+  }
+  std::atomic<int> loudest_{0};
 };
 
 void WaitUntil(const std::function<bool()>& done) {
@@ -183,6 +210,43 @@ TEST_F(MixerSoundPlayerTest, APlayAfterTheEndRewindsAndPlaysTheWholeSoundAgain) 
   EXPECT_TRUE(player.IsPlaying());
   WaitUntil([&] { return !player.IsPlaying(); });
   EXPECT_NEAR(static_cast<double>(heard.bytes()), static_cast<double>(whole), whole * 0.02);
+}
+
+TEST_F(MixerSoundPlayerTest, AMutedPlayPlaysTheWholeSoundInSilence) {
+  MixerSoundPlayer player(system);
+  player.Open(MakeWave("woolbix.wav", 200ms), DeviceKind::Automatic);
+  const long long whole = ChunkBytes(player);
+  LoudestOutput output;
+  {
+    // Muted before the open and the play: the setting holds across them.
+    player.SetMuted(true);
+    player.Open(MakeWave("woolbix.wav", 200ms), DeviceKind::Automatic);
+    HeardBytes heard(player.Channel());
+    int served = 0;
+    player.Play(true, [&] { ++served; });
+    EXPECT_TRUE(heard.ended());
+    EXPECT_NEAR(static_cast<double>(heard.bytes()), static_cast<double>(whole), whole * 0.02)
+        << "a muted play must last as long as a loud one";
+    EXPECT_GT(served, 0);
+    EXPECT_EQ(output.loudest(), 0) << "a muted play was heard";
+  }
+  // Unmuting a sound that is sounding makes it heard from there on.
+  player.Play(false);
+  player.SetMuted(false);
+  WaitUntil([&] { return !player.IsPlaying(); });
+  EXPECT_GT(output.loudest(), 4000);
+}
+
+TEST_F(MixerSoundPlayerTest, AChannelHandedBackMutedIsLoudForItsNextPlayer) {
+  {
+    MixerSoundPlayer muted(system);
+    muted.SetMuted(true);
+  }
+  MixerSoundPlayer next(system);
+  next.Open(MakeWave("munch.wav", 100ms), DeviceKind::WaveAudio);
+  LoudestOutput output;
+  next.Play(true);
+  EXPECT_GT(output.loudest(), 4000);
 }
 
 TEST_F(MixerSoundPlayerTest, CuesSoundIndependently) {

@@ -31,7 +31,7 @@ Outcome RunTool(std::vector<std::string> args, const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = tool::Dispatch(args, {in, out, err});
+  const int status = tool::Dispatch(tool::RulesCommands(), args, {in, out, err});
   return {status, out.str(), err.str()};
 }
 

@@ -6,7 +6,7 @@
 
 #include "ProgramHelp.h"
 #include "platform/ProgramOptions.h"
-#include "tools/woolbix-tool/Commands.h"
+#include "tools/woolbix-tool/ToolCommands.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     return *code;
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
-    return tool::Dispatch(args, {std::cin, std::cout, std::cerr});
+    return tool::Dispatch(tool::ToolCommands(), args, {std::cin, std::cout, std::cerr});
   } catch (const std::exception& e) {
     std::cout.flush();
     std::cerr << "error: " << e.what() << '\n';

@@ -1,0 +1,47 @@
+// The game's four sound cues. The two event cues (the player eats a sheep, a
+// snail eats a sheep) stay open from start-up on and play without waiting;
+// the two intro cues are opened, played to their end and closed at every
+// level intro.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "frontend/logic/ReportError.h"
+#include "frontend/logic/SetEntries.h"
+#include "platform/sound/SoundPlayer.h"
+
+namespace frontend {
+
+struct SoundCue {
+  SoundCue(platform::SoundPlayer& player, platform::DeviceKind kind) : Player(player), Kind(kind) {}
+  platform::SoundPlayer& Player;
+  platform::DeviceKind Kind;
+  std::string FileName;  // as the graphics set names it
+  // Set when an open has failed: the failure was reported, and from then on
+  // the game goes on without this cue rather than reporting it again.
+  bool Failed = false;
+};
+
+struct SoundCues {
+  SoundCue munchiessound;
+  SoundCue numnumsound;
+  SoundCue woolbixsound;
+  SoundCue snailzsound;
+};
+
+// The event cue is a wave-audio player; the others take any sound file.
+SoundCues MakeSoundCues(platform::SoundPlayer& munchies, platform::SoundPlayer& numnum,
+                        platform::SoundPlayer& woolbix, platform::SoundPlayer& snailz);
+
+// Gives the cues their file names and opens the two event cues.
+void SetUpSoundCues(SoundCues& cues, const std::array<std::string, kSoundCount>& soundFileNames,
+                    const ReportError& report);
+
+// A failed open is reported once and leaves the cue silent.
+void OpenCue(SoundCue& cue, const ReportError& report);
+// Does nothing for a cue whose open failed.
+void PlayCue(SoundCue& cue, bool wait, const platform::WhileWaiting& whileWaiting = {});
+void CloseCue(SoundCue& cue);
+
+}  // namespace frontend
