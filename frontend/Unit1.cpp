@@ -1,5 +1,6 @@
 #include "frontend/Unit1.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "frontend/logic/LabelTexts.h"
 #include "frontend/VirtualKeys.h"
 #include "frontend/WindowFonts.h"
+#include "platform/IoError.h"
 #include "platform/qt/FatalError.h"
 #include "platform/qt/TextConversion.h"
 
@@ -268,6 +270,15 @@ void TForm1::ShowFinalScreen() {
   Button1->show();
 }
 
+// A window closed while an intro cue plays to its end: the cue stops, which
+// ends the wait, and the intro goes no further.
+void TForm1::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  CloseCue(Sounds.woolbixsound);
+  CloseCue(Sounds.snailzsound);
+  QWidget::closeEvent(event);
+}
+
 void TForm1::IntroduceLevel(int k) {
   Button1->setText(Text(TakeButtonCaption(session_.Tables)));
   HideTitleControls();
@@ -284,8 +295,10 @@ void TForm1::IntroduceLevel(int k) {
   passwordlabel->Show();
   OpenCue(Sounds.snailzsound, ReportHere());
   PlayToItsEnd(Sounds.woolbixsound);
+  if (closing_) return;
   snailznumlabel->Show();
   PlayToItsEnd(Sounds.snailzsound);
+  if (closing_) return;
   CloseCue(Sounds.woolbixsound);
   CloseCue(Sounds.snailzsound);
   Button1->show();
@@ -308,6 +321,10 @@ bool TForm1::StartLevelOrGoBack(int k) {
   try {
     rules::StartLevel(game_, session_.Levels.LevelList[k]);
     return true;
+  } catch (const platform::IoError& error) {
+    // The loader's own text names no file; a box saying "File access denied." alone points nowhere.
+    report_.Report(this, std::runtime_error("Level file " + session_.Levels.LevelList[k] + ": " +
+                                            platform::CauseText(error)));
   } catch (const std::exception& error) {
     report_.Report(this, error);
   }

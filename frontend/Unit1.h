@@ -26,6 +26,7 @@
 #include "platform/sound/SoundPlayer.h"
 #include "rules/GameState.h"
 
+class QCloseEvent;
 class QKeyEvent;
 class QKeySequence;
 class QShowEvent;
@@ -150,6 +151,8 @@ class TForm1 final : public QWidget, public rules::GameEvents {
  protected:
   // Keys reach the rules only while no control has the focus.
   void keyPressEvent(QKeyEvent* event) override;
+  // Also ends a level intro that is waiting for its sound.
+  void closeEvent(QCloseEvent* event) override;
   // The frame round the window is known only once it is shown.
   void showEvent(QShowEvent* event) override;
   // The window manager's own maximise or full screen is our full screen.
@@ -239,6 +242,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   QImage legend_;  // the about screen's own copy
   int lastRedrawPainted_ = 0;
   bool centreWhenShown_ = false;
+  bool closing_ = false;  // the window has been closed; a waiting intro goes no further
   GameSettings settings_;
   bool waitingOnCue_ = false;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,14 @@
 struct Mix_Chunk;
 
 namespace platform {
+
+// The longest sound a player takes. A sound is decoded whole into memory,
+// 10 MB a minute at the device's rate, and every sound of the game is a cue.
+inline constexpr std::chrono::seconds kMaxSoundLength{300};
+// A file whose length the sound library cannot tell before decoding it (a
+// Creative Voice file, say) is decoded only up to this size, which bounds
+// what it can unpack to.
+inline constexpr std::size_t kMaxSoundBytesOfUnknownLength = std::size_t{2} << 20;
 
 class SoundSystem;
 

@@ -42,19 +42,14 @@ struct Result {
   std::string message;
 };
 
-// The commands of the whole tool, as a build with the windows links them.
-std::vector<tool::CommandEntry> ToolCommands() {
-  std::vector<tool::CommandEntry> commands;
-  for (const tool::CommandTable table : {tool::RulesCommands(), tool::PictureCommands()})
-    commands.insert(commands.end(), table.begin(), table.end());
-  return commands;
-}
-
 Result Tool(const std::vector<std::string>& args) {
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const int status = tool::Dispatch(ToolCommands(), args, {in, out, err});
+  // Every command of the program: the writers are on both sides of the split.
+  std::vector<tool::CommandEntry> commands(tool::RulesCommands().begin(), tool::RulesCommands().end());
+  commands.insert(commands.end(), tool::PictureCommands().begin(), tool::PictureCommands().end());
+  const int status = tool::Dispatch(commands, args, {in, out, err});
   return {status, err.str()};
 }
 

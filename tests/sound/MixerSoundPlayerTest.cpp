@@ -14,6 +14,7 @@
 
 #include "tests/support/LevelBuilder.h"
 #include "tests/sound/SoundFiles.h"
+#include "platform/sound/MidiLength.h"
 #include "platform/sound/SoundError.h"
 #include "platform/sound/SoundSystem.h"
 
@@ -121,17 +122,21 @@ TEST_F(MixerSoundPlayerTest, WaveAudioTakesOnlyWavesWhileAutomaticTakesWhatTheMi
   EXPECT_FALSE(player.IsOpen()) << "the failed open must not leave the old sound open";
 }
 
-TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheLibrarysText) {
+TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheTrueCause) {
   WriteFile(dir.path() / "notes.txt", "not a sound at all, just some words\r\n");
   WriteFile(dir.path() / "empty.wav", "");
   struct Case {
     std::string file;
     DeviceKind kind;
+    const char* text;  // nullptr: the sound library's own text
   };
-  for (const Case& c : {Case{dir / "missing.wav", DeviceKind::WaveAudio}, Case{dir / "missing.ogg", DeviceKind::Automatic},
-                        Case{dir / "notes.txt", DeviceKind::WaveAudio}, Case{dir / "notes.txt", DeviceKind::Automatic},
-                        Case{dir / "empty.wav", DeviceKind::WaveAudio}, Case{dir / "empty.wav", DeviceKind::Automatic},
-                        Case{dir.path().string(), DeviceKind::Automatic}}) {
+  for (const Case& c : {Case{dir / "missing.wav", DeviceKind::WaveAudio, "File not found"},
+                        Case{dir / "missing.ogg", DeviceKind::Automatic, "File not found"},
+                        Case{dir / "notes.txt", DeviceKind::WaveAudio, nullptr},
+                        Case{dir / "notes.txt", DeviceKind::Automatic, nullptr},
+                        Case{dir / "empty.wav", DeviceKind::WaveAudio, "it is empty"},
+                        Case{dir / "empty.wav", DeviceKind::Automatic, "it is empty"},
+                        Case{dir.path().string(), DeviceKind::Automatic, "it is a folder, not a file"}}) {
     SCOPED_TRACE(c.file);
     MixerSoundPlayer player(system);
     try {
@@ -139,17 +144,49 @@ TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheLibrarysText) {
       ADD_FAILURE() << "opened";
     } catch (const SoundError& error) {
       EXPECT_STRNE(error.what(), "");
-      EXPECT_STREQ(error.what(), SDL_GetError());
+      EXPECT_STREQ(error.what(), c.text != nullptr ? c.text : SDL_GetError());
     }
     EXPECT_FALSE(player.IsOpen());
     EXPECT_THROW(player.Play(false), SoundError) << "a play after a failed open is an error";
   }
-  MixerSoundPlayer player(system);
-  try {
-    player.Open(dir / "missing.wav", DeviceKind::WaveAudio);
-  } catch (const SoundError& error) {
-    EXPECT_NE(std::string(error.what()).find("missing.wav"), std::string::npos) << error.what();
+}
+
+// A few bytes that would decode to gigabytes are refused before the decoding.
+TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
+  using testing_support::MidiFileBytes;
+  const std::string damagedMidi = MidiFileBytes(96).substr(0, 25);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* text;
+  };
+  for (const Case& c : {Case{"hour.wav", testing_support::WaveFileBytes(3600s, 1),
+                             "it plays for 60 minutes, and a sound may last 5 minutes at most"},
+                        Case{"long.wav", testing_support::WaveFileBytes(301s, 100),
+                             "it plays for 5 minutes, and a sound may last 5 minutes at most"},
+                        Case{"hour.mid", MidiFileBytes(96 * 2 * 3600),
+                             "it plays for 60 minutes, and a sound may last 5 minutes at most"},
+                        Case{"damaged.mid", damagedMidi, "it is a damaged MIDI file: how long it plays cannot be told"}}) {
+    SCOPED_TRACE(c.name);
+    WriteFile(dir.path() / c.name, c.bytes);
+    MixerSoundPlayer player(system);
+    try {
+      player.Open(dir / c.name, DeviceKind::Automatic);
+      ADD_FAILURE() << "opened";
+    } catch (const SoundError& error) {
+      EXPECT_STREQ(error.what(), c.text);
+    }
+    EXPECT_FALSE(player.IsOpen());
   }
+}
+
+TEST(MidiLengthTest, FollowsTheTempoAndRunningStatus) {
+  using testing_support::MidiFileBytes;
+  EXPECT_DOUBLE_EQ(*platform::MidiSeconds(MidiFileBytes(96 * 10)), 5.0);  // 10 quarter notes at 120 a minute
+  EXPECT_DOUBLE_EQ(*platform::MidiSeconds(MidiFileBytes(96 * 10, 1'000'000)), 10.0);
+  EXPECT_TRUE(platform::IsMidi(MidiFileBytes(1)));
+  EXPECT_FALSE(platform::IsMidi(testing_support::WaveFileBytes(10ms)));
+  EXPECT_FALSE(platform::MidiSeconds("MThd"));
 }
 
 TEST_F(MixerSoundPlayerTest, PlayBeforeAnyOpenIsAnErrorAndCloseIsHarmless) {

@@ -41,7 +41,7 @@ int ReportCommandError(std::ostream& err) {
   } catch (const platform::WriteError& e) {
     err << "error: " << e.fileName() << ": " << e.reason() << '\n';
   } catch (const platform::IoError& e) {
-    err << "error: " << e.fileName() << ": " << platform::UserMessage(e) << '\n';
+    err << "error: " << e.fileName() << ": " << platform::CauseText(e) << '\n';
   } catch (const std::exception& e) {
     err << "error: " << platform::UserMessage(e) << '\n';
   }
