@@ -59,8 +59,8 @@ void MakeManual(const std::vector<std::string>& args) {
   const Manual manual = ParseManual(ReadText(source), name);
   const std::string header = HelpHeader(manual, args.at(3), name);
   const std::string page = ManualPage(manual, args.at(3), name);
-  WriteBytes(args.at(4), Bytes(header.begin(), header.end()));
-  WriteBytes(args.at(5), Bytes(page.begin(), page.end()));
+  WriteBytes(args.at(4), Bytes(header.begin(), header.end()), {source});
+  WriteBytes(args.at(5), Bytes(page.begin(), page.end()), {source});
 }
 
 void Figures(const std::vector<std::string>& args) {
