@@ -138,8 +138,10 @@ TEST_F(PadWindowTest, StartTogglesFullscreen) {
   WriteGame({OneStepWin()});
   OpenWithPad();
   Press(PadControl::Start);
+  EXPECT_TRUE(form->FullScreen());
   EXPECT_TRUE(form->isFullScreen());
   Press(PadControl::Start);
+  EXPECT_FALSE(form->FullScreen());
   EXPECT_FALSE(form->isFullScreen());
 }
 
