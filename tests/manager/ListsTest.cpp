@@ -31,6 +31,24 @@ TEST_F(ManagerTest, OnlyGraphicsSetFilesAreOfferedWhateverTheirCase) {
   EXPECT_EQ(Offered(), (QStringList{"a.wbx", "B.WBX", "c.Wbx"}));
 }
 
+// A set from the old platform names its file in code page 1252, and a folder
+// may be named so too: neither is UTF-8, and both are used as the bytes they
+// are, shown readably.
+TEST_F(ManagerTest, NamesThatAreNotUtf8AreListedShownReadablyAndInstalled) {
+  const std::filesystem::path folder = temp.path() / "d\xe9part";
+  std::filesystem::create_directory(folder);
+  WriteFile(folder / "gfx.dat", kSetInUse);
+  WriteFile(folder / "W\xe4LL.wbx", "Wall set\r\nlevels.lst\r\n");
+  OpenIn(folder);
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Set in use"));
+  EXPECT_EQ(Offered(), QStringList{QString::fromUtf8("W\u00e4LL.wbx")});
+  Pick(QString::fromUtf8("W\u00e4LL.wbx"));
+  EXPECT_EQ(form->filedescription->text(), QStringLiteral("Wall set"));
+  ClickUseIt();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(testing_support::ReadFile(folder / "gfx.dat"), "Wall set\r\nlevels.lst\r\n");
+}
+
 TEST_F(ManagerTest, OpeningADirectoryListsItsSetsWithNothingPicked) {
   WriteFile(start / "top.wbx", "Top set\r\n");
   std::filesystem::create_directories(start / "sub" / "deeper");
