@@ -1,10 +1,14 @@
 #include "frontend/GameProgram.h"
 
+#include <iostream>
+
 #include <QApplication>
 
 #include "frontend/BuiltInPictures.h"
 #include "frontend/GameSession.h"
 #include "frontend/GameSoundPlayers.h"
+#include "frontend/PadWatcher.h"
+#include "frontend/Settings.h"
 #include "frontend/Unit1.h"
 #include "platform/Random.h"
 #include "platform/qt/ErrorReport.h"
@@ -13,11 +17,15 @@
 
 namespace frontend {
 
-int RunGame(int& argc, char** argv, const BeforeShow& beforeShow) {
+int RunGame(int& argc, char** argv, const BeforeShow& beforeShow,
+            const std::optional<platform::ProgramTexts>& refuseWith) {
   QApplication application(argc, argv);
+  if (refuseWith)
+    if (const std::optional<int> code = platform::RefuseArguments({argv + 1, argv + argc}, *refuseWith, std::cerr))
+      return *code;
   const QString title = QString::fromLatin1(kApplicationTitle);
   QApplication::setApplicationName(title);
-  QGuiApplication::setDesktopFileName(QStringLiteral("woolbix"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.woolbix.Woolbix"));
   QApplication::setWindowIcon(ProgramIcon());
 
   platform::RealMessageBoxes boxes;
@@ -27,7 +35,10 @@ int RunGame(int& argc, char** argv, const BeforeShow& beforeShow) {
   GameSession session(clock);
 
   TForm1 Form1(session, FormPlatform{boxes, sounds.munchies(), sounds.numnum(), sounds.woolbix(), sounds.snailz(),
-                                     platform::ProcessEventsExceptInput});
+                                     platform::ProcessEventsExceptInput, SettingsFilePath()});
+  PadWatcher pads(PadWatcherHooks{platform::OpenControllers, [&Form1] { return Form1.isActiveWindow(); },
+                                  [&Form1] { return Form1.WaitingOnCue(); },
+                                  [&Form1](const PadKey& key) { Form1.PressPad(key); }});
   if (beforeShow) beforeShow(Form1, session);
   Form1.show();
   return QApplication::exec();

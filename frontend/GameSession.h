@@ -3,9 +3,9 @@
 #pragma once
 
 #include "frontend/GraphicsSet.h"
-#include "frontend/LevelList.h"
-#include "frontend/PlayAreaView.h"
-#include "frontend/TextTables.h"
+#include "frontend/logic/LevelList.h"
+#include "frontend/logic/PlayAreaView.h"
+#include "frontend/logic/TextTables.h"
 #include "platform/Random.h"
 #include "rules/GameState.h"
 

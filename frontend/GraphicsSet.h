@@ -8,19 +8,12 @@
 
 #include <QImage>
 
-#include "frontend/ReportError.h"
-#include "frontend/TextTables.h"
+#include "frontend/logic/ReportError.h"
+#include "frontend/logic/SetEntries.h"
+#include "frontend/logic/TextTables.h"
 #include "platform/Random.h"
 
 namespace frontend {
-
-inline constexpr int kTileCount = 11;  // one picture per cell code 0..10
-inline constexpr int kSoundCount = 4;
-inline constexpr const char* kGraphicsSetFileName = "gfx.dat";
-inline constexpr const char* kDefaultFinalPictureFileName = "win.bmp";
-
-// Sound file names, in the order the set's lines give them.
-enum SoundLine { kWoolbixSound = 0, kSnailzSound = 1, kNumnumSound = 2, kMunchiesSound = 3 };
 
 struct GraphicsSet {
   std::string LevelListFileName;

@@ -9,7 +9,7 @@
 #include <QRect>
 
 #include "frontend/GraphicsSet.h"
-#include "frontend/PlayAreaView.h"
+#include "frontend/logic/PlayAreaView.h"
 
 namespace frontend {
 
@@ -21,12 +21,27 @@ class PlayAreaSurface final : public TileCanvas {
 
   // Copies the tile's pixels at its own size, clipped to the surface. A code
   // without a picture, a null picture and a code outside the table draw
-  // nothing, leaving what the surface held.
+  // nothing, leaving what the surface held. (x, y) is at the view's own
+  // size; the surface and the tiles may be blown up.
   void DrawTile(std::int16_t x, std::int16_t y, std::uint8_t code) override;
 
+  // From now on the surface holds `devicePixels` pixels for each of the
+  // view's own along each side, and is shown `factor` times as large.
+  void SetZoom(int devicePixels, int factor);
+  // Blows up the tiles that changed since they were last blown up (the
+  // graphics set is read after the window has its zoom), so that drawing
+  // during play makes no pictures.
+  void PrepareTiles();
+
  private:
+  const QImage& Tile(std::uint8_t code);
+
   QImage& surface_;
   const std::array<QImage, kTileCount>& tiles_;
+  std::array<QImage, kTileCount> blownUp_;
+  std::array<qint64, kTileCount> blownUpFrom_{};  // the tiles' cache keys
+  int devicePixels_ = 1;
+  int factor_ = 1;
   std::function<void(const QRect&)> damaged_;
 };
 

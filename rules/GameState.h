@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -139,8 +140,15 @@ enum KeyCode : std::uint16_t { kVkEscape = 27, kVkLeft = 37, kVkUp = 38, kVkRigh
 bool AllSheepDead(const GameState& state);
 void PickSheepDirection(GameState& state, platform::Generator& random, int i);
 
+// The level file, read through the platform's files; an empty name (a level
+// list that names no file) is refused.
 void StartLevel(Game& game, const std::string& fileName);
 void LoadLevel(Game& game, const std::string& fileName);
+// The level from its bytes, with the same errors and the same state after
+// them as from a file of those bytes; fileName, if any, names the level in
+// the errors.
+void StartLevel(Game& game, std::span<const std::uint8_t> bytes, const std::string& fileName = {});
+void LoadLevel(Game& game, std::span<const std::uint8_t> bytes, const std::string& fileName = {});
 
 void Keypress(Game& game, std::uint16_t key);
 bool CanEnter(const GameState& state, std::int16_t x, std::int16_t y);

@@ -8,6 +8,7 @@
 
 #include "rules/GameState.h"
 #include "tests/authoring/SetFolder.h"
+#include "tests/frontend/MetafileWriter.h"
 #include "tests/sound/SoundFiles.h"
 
 namespace {
@@ -147,6 +148,21 @@ const SetCase kSetCases[] = {
      "  line 9, Sheep picture: \"t6.bmp\": error: a PNG picture: tile pictures are Windows bitmaps (BMP)", kOneError},
     {"TileWrongSize", [](const SetFolder& f) { f.WriteBmp("t9.bmp", TilePicture(rules::Player, 31, 30)); },
      "  line 12, Player picture: \"t9.bmp\": error: 31 x 30 pixels: a tile is 30 x 30", kOneError},
+    {"SavedAsUtf16",
+     [](const SetFolder& f) {
+       std::string bytes = "\xFF\xFE";
+       for (const std::string& line : SetFolder::GoodSetLines())
+         for (char c : line + "\r\n") bytes += std::string{c, '\0'};
+       f.WriteBytes("gfx.dat", bytes);
+     },
+     "  the file: error: not text: it holds zero bytes, so it was saved as UTF-16 or is no text at all: the game "
+     "stops with \"GFX.DAT is not a text file",
+     kOneError},
+    {"IntroSoundOverAMinute",
+     [](const SetFolder& f) { f.WriteBytes("woolbix.wav", testing_support::WaveFileBytes(61s, 100)); },
+     "  line 14, woolbixsound: \"woolbix.wav\": ok, WAV, 61.000 s; warning: it plays for 61.000 s, over a minute: "
+     "every level intro waits for it to end",
+     kOneWarning},
     {"SoundMissing", [](const SetFolder& f) { f.Remove("woolbix.wav"); },
      "  line 14, woolbixsound: \"woolbix.wav\": error: not found: the game goes on without this cue", kOneError},
     {"SoundUndecodable", [](const SetFolder& f) { f.WriteBytes("snailz.wav", "no sound at all, not even a header"); },
@@ -192,6 +208,12 @@ const SetCase kSetCases[] = {
        TilePicture(0).save(QString::fromStdString((f.path() / "final.png").string()), "PNG");
      },
      "  line 20, final picture: \"final.png\": ok, PNG 30 x 30; warning: the old game knew", kOneWarning},
+    {"FinalPictureAsAMetafile",
+     [](const SetFolder& f) {
+       f.WriteLines("gfx.dat", SetLinesWith(19, "final.wmf"));
+       f.WriteBytes("final.wmf", testing_support::Metafile(40, 30, 96).Fill(0, 0, 40, 30, 0, 128, 0).Bytes());
+     },
+     "  line 20, final picture: \"final.wmf\": ok, WMF 40 x 30", "\"gfx.dat\": no fault, 0 warnings"},
     {"LevelThatCannotBeWon",
      [](const SetFolder& f) {
        testing_support::LevelBuilder(5).Set(1, 1, rules::Sheep).WriteTo(f.path() / "level01.lvl");

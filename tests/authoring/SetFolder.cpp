@@ -4,7 +4,7 @@
 
 #include "rules/GameState.h"
 #include "tests/sound/SoundFiles.h"
-#include "tools/woolbix-tool/Commands.h"
+#include "tools/woolbix-tool/pictures/PictureCommands.h"
 
 namespace authoring_test {
 
@@ -28,7 +28,7 @@ Outcome RunTool(const std::vector<std::string>& args) {
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const int status = tool::Dispatch(args, {in, out, err});
+  const int status = tool::Dispatch(tool::PictureCommands(), args, {in, out, err});
   return {status, out.str(), err.str()};
 }
 

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                        std::filesystem::remove(f.path() / "level01.lvl");
                        std::filesystem::create_directory(f.path() / "level01.lvl");
                      },
-                     "File access denied."},
+                     "level01.lvl: it is a folder, not a file."},
         LevelFileRow{"GoneSinceTheStart", [](const GameFolder& f) { std::filesystem::remove(f.path() / "level01.lvl"); },
                      "File not found."}),
     [](const testing::TestParamInfo<LevelFileRow>& info) { return std::string(info.param.name); });

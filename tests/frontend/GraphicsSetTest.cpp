@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "frontend/FatalSetUpError.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "tests/frontend/GameFolder.h"
 
 namespace frontend_test {

@@ -1,10 +1,10 @@
-#include "frontend/LevelList.h"
+#include "frontend/logic/LevelList.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "frontend/FatalSetUpError.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "tests/frontend/GameFolder.h"
 
 namespace frontend_test {

@@ -1,4 +1,4 @@
-#include "frontend/PlayAreaView.h"
+#include "frontend/logic/PlayAreaView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frontend/TextTables.h"
+#include "frontend/logic/TextTables.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "frontend/FatalSetUpError.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "frontend/GraphicsSet.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/LevelList.h"
+#include "frontend/logic/LevelList.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 #include "tests/fuzz/FuzzFolder.h"

@@ -4,23 +4,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "platform/IoError.h"
 #include "rules/GameState.h"
-#include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/LevelBuilder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string file = fuzz::ScratchFile("level.lvl", std::string(reinterpret_cast<const char*>(data), size));
   platform::ManualClock clock(static_cast<std::uint32_t>(size) * 977u);
   platform::Generator random(clock);
   rules::GameState state;
   testing_support::RecordedEvents events(&state);
   rules::Game game{state, events, random};
   try {
-    rules::StartLevel(game, file);
+    rules::StartLevel(game, std::span(data, size), "level.lvl");
   } catch (const rules::LevelFileError&) {
     return 0;
   } catch (const platform::IoError& e) {

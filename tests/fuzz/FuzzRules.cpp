@@ -9,7 +9,6 @@
 #include <string>
 
 #include "rules/GameState.h"
-#include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/LevelBuilder.h"
 
@@ -32,7 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto byte = static_cast<std::uint8_t>(level[i]);
     level[i] = static_cast<char>(byte < 224 ? rules::Empty : byte % (rules::kHighestCellCode + 1));
   }
-  const std::string file = fuzz::ScratchFile("level.lvl", level);
 
   platform::ManualClock clock(static_cast<std::uint32_t>(data[0]) * 86'399u);
   platform::Generator random(clock);
@@ -40,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing_support::RecordedEvents events(&state);
   rules::Game game{state, events, random};
   try {
-    rules::StartLevel(game, file);
+    rules::StartLevel(game, testing_support::AsBytes(level), "level.lvl");
   } catch (const std::exception&) {
     return 0;
   }

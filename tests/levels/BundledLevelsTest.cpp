@@ -22,7 +22,7 @@ int Tool(std::vector<std::string> args, std::string& out, std::string& err) {
   std::istringstream in;
   std::ostringstream o;
   std::ostringstream e;
-  const int status = tool::Dispatch(args, {in, o, e});
+  const int status = tool::Dispatch(tool::RulesCommands(), args, {in, o, e});
   out = o.str();
   err = e.str();
   return status;

@@ -26,7 +26,7 @@ Outcome Tool(std::vector<std::string> args) {
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const int status = tool::Dispatch(args, {in, out, err});
+  const int status = tool::Dispatch(tool::RulesCommands(), args, {in, out, err});
   return {status, out.str(), err.str()};
 }
 

@@ -158,11 +158,35 @@ TEST_F(ManagerTest, AStartDirectoryAtTheRootGetsNoDoubledSeparator) {
   ClickUseIt();
   ASSERT_EQ(sys.created.size(), 1u);
   EXPECT_EQ(sys.created[0].rfind('/'), 0u) << sys.created[0];
-  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File access denied.")});
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("Can't write /gfx.dat: File access denied.")});
 
   for (const auto& [directory, joined] : {std::pair{"/", "/gfx.dat"}, {"/home/ann", "/home/ann/gfx.dat"},
                                           {"/home/ann/", "/home/ann/gfx.dat"}, {"C:\\", "C:\\gfx.dat"}})
     EXPECT_EQ(woolart::FileInDirectory(directory, "gfx.dat"), joined) << directory;
+}
+
+// A description is a caption, as the game's labels have it: && shows one &,
+// and a single & underlines the next character instead of showing.
+TEST_F(ManagerTest, AmpersandsInDescriptionsShowAsInTheGamesLabels) {
+  WriteFile(start / "gfx.dat", "R&&D\r\n");
+  WriteFile(start / "a.wbx", "Fish && Chips &Co\r\n");
+  Open();
+  Pick("a.wbx");
+  EXPECT_EQ(form->filedescription->text(), QStringLiteral("Fish && Chips &Co")) << "kept as read, to be taken over";
+  // The underline may reach a pixel further; a shown & would be far wider.
+  EXPECT_NEAR(form->filedescription->width(),
+              form->filedescription->fontMetrics().horizontalAdvance(QStringLiteral("Fish & Chips Co")), 1);
+
+  QLabel plain(QStringLiteral("R&D"));
+  plain.setTextFormat(Qt::PlainText);
+  plain.setFont(form->currentdescription->font());
+  plain.setPalette(form->currentdescription->palette());
+  plain.setGeometry(form->currentdescription->geometry());
+  EXPECT_EQ(form->currentdescription->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+  ClickUseIt();
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Fish && Chips &Co"));
 }
 
 }  // namespace

@@ -87,6 +87,16 @@ TEST_F(LevelTest, LoadsTheFullTablesAndIgnoresBytesPastTheLevel) {
   EXPECT_EQ(state.SnailCount, 255);
 }
 
+template <typename Load>
+std::string RefusalOf(Load load) {
+  try {
+    load();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "loaded";
+}
+
 struct FaultCase {
   const char* name;
   std::string bytes;  // empty with noFile: the file is not there
@@ -118,26 +128,43 @@ TEST_F(LevelTest, FaultyFilesAreRefusedWithTheirReason) {
        "Level file {}: no player cell, and the player's start (0, 1) holds a snail", 0},
       {"256 snails", snails256, false, "Level file {}: more than 255 snails (the 256th at (6, 48))", 1},
   };
+  // From the file, then from its bytes: the same error, and the same state after it.
   for (const FaultCase& c : cases) {
     const std::string name = dir / (std::string(c.name) + ".lvl");
     if (!c.noFile) testing_support::WriteFile(name, c.bytes);
     std::string message = c.message;
     if (const auto at = message.find("{}"); at != std::string::npos) message.replace(at, 2, name);
-    try {
-      StartLevel(game, name);
-      ADD_FAILURE() << c.name << ": loaded";
-    } catch (const std::exception& e) {
-      EXPECT_EQ(e.what(), message) << c.name;
-    }
+    EXPECT_EQ(RefusalOf([&] { StartLevel(game, name); }), message) << c.name;
     EXPECT_EQ(state.SheepCount, c.sheepLoaded) << c.name;
     for (int x = 0; x <= 50; ++x)
       for (int y = 0; y <= 50; ++y) ASSERT_LE(state.Grid(x, y), kHighestCellCode) << c.name;
+    if (c.noFile) continue;
+
+    const GameState fromFile = state;
+    EXPECT_EQ(RefusalOf([&] { StartLevel(game, testing_support::AsBytes(c.bytes), name); }), message) << c.name;
+    EXPECT_EQ(state.SheepCount, fromFile.SheepCount) << c.name;
+    EXPECT_EQ(state.SnailCount, fromFile.SnailCount) << c.name;
+    EXPECT_EQ(PlayerAt(state), PlayerAt(fromFile)) << c.name;
+    for (int x = 0; x <= 50; ++x)
+      for (int y = 0; y <= 50; ++y) ASSERT_EQ(state.Grid(x, y), fromFile.Grid(x, y)) << c.name;
   }
 }
 
-TEST_F(LevelTest, AShortFileLeavesTheCellsReadSoFar) {
-  testing_support::WriteFile(dir / "short.lvl", std::string(2601, '\x01'));
+TEST_F(LevelTest, AShortLevelLeavesTheCellsReadSoFar) {
+  const std::string bytes(2601, '\x01');
+  testing_support::WriteFile(dir / "short.lvl", bytes);
   EXPECT_THROW(StartLevel(game, dir / "short.lvl"), platform::IoError);
+  EXPECT_EQ(state.Grid(50, 49), Wall);
+  EXPECT_EQ(state.Grid(50, 50), Empty);
+
+  state.Grid(50, 49) = Empty;
+  try {
+    StartLevel(game, testing_support::AsBytes(bytes), "short.lvl");
+    ADD_FAILURE() << "loaded";
+  } catch (const platform::IoError& e) {
+    EXPECT_EQ(e.code(), platform::kReadBeyondEndOfFile);
+    EXPECT_EQ(e.fileName(), "short.lvl");
+  }
   EXPECT_EQ(state.Grid(50, 49), Wall);
   EXPECT_EQ(state.Grid(50, 50), Empty);
 }

@@ -30,10 +30,7 @@ class RulesTest : public ::testing::Test {
     state.Running = 1;
     events.names.clear();
   }
-  void Start(const LevelBuilder& level, const std::string& name = "level.lvl") {
-    level.WriteTo(dir.path() / name);
-    StartLevel(game, dir / name);
-  }
+  void Start(const LevelBuilder& level, const std::string& name = "level.lvl") { StartLevel(game, level.data(), name); }
   // A generator as the rules will see it right after seeding from `ms`.
   platform::Generator SeededAt(std::uint32_t ms) const {
     platform::Generator g(clock);

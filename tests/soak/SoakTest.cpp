@@ -46,8 +46,10 @@ SoakFigures Soak(const std::string& level, long ticks, std::uint32_t clockReadin
   rules::Game game{state, events, random};
   SoakFigures figures;
 
+  // Read once: every restart is the same level, without a file open a game.
+  const std::string bytes = testing_support::ReadFile(level);
   const auto start = [&] {
-    rules::StartLevel(game, level);
+    rules::StartLevel(game, testing_support::AsBytes(bytes), level);
     state.Running = 1;
     ++figures.starts;
   };

@@ -20,7 +20,7 @@ Outcome Tool(const std::vector<std::string>& args, const std::string& input = {}
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = tool::Dispatch(args, {in, out, err});
+  const int status = tool::Dispatch(tool::RulesCommands(), args, {in, out, err});
   return {status, out.str(), err.str()};
 }
 

@@ -154,7 +154,7 @@ std::string RunScript(const std::string& level, std::uint32_t clock, const std::
   std::ostringstream out;
   std::ostringstream err;
   const std::vector<std::string> args{"run", level, "--clock", std::to_string(clock)};
-  EXPECT_EQ(tool::Dispatch(args, {in, out, err}), 0) << err.str();
+  EXPECT_EQ(tool::Dispatch(tool::RulesCommands(), args, {in, out, err}), 0) << err.str();
   return out.str();
 }
 

@@ -3,12 +3,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "rules/GameState.h"
 
 namespace testing_support {
+
+inline std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
 
 // A level file's bytes: the sheep needed, then the cells column by column.
 class LevelBuilder {
@@ -21,6 +26,8 @@ class LevelBuilder {
   LevelBuilder& Box(int x0, int y0, int x1, int y1, std::uint8_t code = rules::Wall);
   LevelBuilder& Needed(std::uint8_t sheepNeeded);
   const std::string& bytes() const { return bytes_; }
+  // The same bytes as the level loader takes them.
+  std::span<const std::uint8_t> data() const { return AsBytes(bytes_); }
   void WriteTo(const std::filesystem::path& file) const;
 
  private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/contentgen/Bmp.h"
+#include "tools/contentgen/Manual.h"
 #include "tools/contentgen/Palette.h"
 #include "tools/contentgen/Picture.h"
 #include "tools/contentgen/Png.h"
@@ -22,15 +23,16 @@ constexpr const char* kUsage =
     "       woolbix-contentgen sound SOURCE.tune OUT.wav\n"
     "       woolbix-contentgen lines SOURCE OUT        (CR LF line ends)\n"
     "       woolbix-contentgen preview OUT.png SCALE PICTURE...   (.bmp or .art)\n"
-    "       woolbix-contentgen figures SOUND.wav...\n";
+    "       woolbix-contentgen figures SOUND.wav...\n"
+    "       woolbix-contentgen manual SOURCE VERSION OUT.h OUT.PAGE   (--help text and manual page)\n";
 
 void MakePicture(const std::filesystem::path& source, const std::filesystem::path& out) {
   const Picture picture = RenderPicture(source);
   if (out.extension() == ".png") {
     const std::size_t colours = picture.bitsPerPixel == 24 ? 256 : std::size_t{1} << picture.bitsPerPixel;
-    WriteBytes(out, EncodePng(Quantise(picture.image, colours)));
+    WriteBytes(out, EncodePng(Quantise(picture.image, colours)), {source});
   } else {
-    WriteBytes(out, EncodeBmp(picture.image, picture.bitsPerPixel));
+    WriteBytes(out, EncodeBmp(picture.image, picture.bitsPerPixel), {source});
   }
 }
 
@@ -43,8 +45,22 @@ void Preview(const std::vector<std::string>& args) {
   const int scale = std::stoi(args.at(3));
   if (scale < 1 || scale > 16) throw ContentError("the scale is 1 to 16");
   std::vector<Image> pictures;
-  for (std::size_t i = 4; i < args.size(); ++i) pictures.push_back(Load(args[i]));
-  WriteBytes(args[2], EncodePng(ContactSheet(pictures, scale)));
+  std::vector<std::filesystem::path> inputs;
+  for (std::size_t i = 4; i < args.size(); ++i) {
+    pictures.push_back(Load(args[i]));
+    inputs.emplace_back(args[i]);
+  }
+  WriteBytes(args[2], EncodePng(ContactSheet(pictures, scale)), inputs);
+}
+
+void MakeManual(const std::vector<std::string>& args) {
+  const std::filesystem::path source = args.at(2);
+  const std::string name = source.filename().string();
+  const Manual manual = ParseManual(ReadText(source), name);
+  const std::string header = HelpHeader(manual, args.at(3), name);
+  const std::string page = ManualPage(manual, args.at(3), name);
+  WriteBytes(args.at(4), Bytes(header.begin(), header.end()), {source});
+  WriteBytes(args.at(5), Bytes(page.begin(), page.end()), {source});
 }
 
 void Figures(const std::vector<std::string>& args) {
@@ -63,12 +79,14 @@ int Run(const std::vector<std::string>& args) {
     MakePicture(args[2], args[3]);
   } else if (command == "sound" && args.size() == 4) {
     const Bytes wav = EncodeWav(RenderTuneFile(args[2]));
-    WriteBytes(args[3], wav);
+    WriteBytes(args[3], wav, {args[2]});
   } else if (command == "lines" && args.size() == 4) {
     const std::string text = WithCrLf(ReadText(args[2]), args[2]);
-    WriteBytes(args[3], Bytes(text.begin(), text.end()));
+    WriteBytes(args[3], Bytes(text.begin(), text.end()), {args[2]});
   } else if (command == "preview" && args.size() >= 5) {
     Preview(args);
+  } else if (command == "manual" && args.size() == 6) {
+    MakeManual(args);
   } else if (command == "figures" && args.size() >= 3) {
     Figures(args);
   } else {

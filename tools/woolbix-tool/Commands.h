@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tool {
 
@@ -28,15 +29,21 @@ int DecompileCommand(Arguments args, Streams io);
 // Loads level files as the game does and tells what each holds.
 int CheckCommand(Arguments args, Streams io);
 
-// A level drawn with the tiles of a graphics set, whole or as the player's
-// first view, as a PNG picture (builds with the game's window only).
-int RenderCommand(Arguments args, Streams io);
-// Everything that would go wrong when the game starts on a graphics set
-// (builds with the game's window only).
-int CheckSetCommand(Arguments args, Streams io);
+struct CommandEntry {
+  std::string_view name;
+  int (*run)(Arguments, Streams);
+  std::string_view usage;  // after "woolbix-tool "
+};
 
-// Finds and runs the named command; prints the usage for an unknown one.
-int Dispatch(Arguments args, Streams io);
+using CommandTable = std::span<const CommandEntry>;
+
+// run, compile, decompile, check and solve: the commands that need nothing
+// but the rules.
+CommandTable RulesCommands();
+
+// Finds and runs the named command of the table; prints the usage, listing
+// the table in its order, for an unknown one.
+int Dispatch(CommandTable commands, Arguments args, Streams io);
 
 // Inside a catch block: prints the error being handled as a command reports
 // one ("error: FILE: TEXT" for a file, "error: TEXT" otherwise) and returns

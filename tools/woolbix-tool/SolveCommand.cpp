@@ -13,13 +13,17 @@
 // cannot be loaded or the script not written; 2 for bad arguments.
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "platform/Random.h"
+#include "platform/SafeWrite.h"
 #include "tools/solver/Evaluation.h"
 #include "tools/solver/Script.h"
 #include "tools/solver/Solver.h"
@@ -141,12 +145,21 @@ void Trace(std::ostream& err, const solver::Simulation& sim, const solver::Rollo
       << (r.actions.empty() ? 0 : int{r.actions.front()}) << " value " << r.value << '\n';
 }
 
-bool WriteScriptFile(const std::string& fileName, const solver::SolveResult& r, std::ostream& err) {
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  solver::WriteScript(file, r.actions);
-  file.close();
-  if (!file) err << "error: cannot write " << fileName << '\n';
-  return static_cast<bool>(file);
+// Opened before the solving starts, so that an output that is refused is
+// told at once rather than after minutes of play.
+std::unique_ptr<platform::SafeWriter> OpenScriptFile(const SolveArguments& run) {
+  if (!run.scriptFile) return nullptr;
+  platform::WriteRules rules;
+  rules.inputs = {run.levelFile};
+  return std::make_unique<platform::SafeWriter>(*run.scriptFile, rules);
+}
+
+void WriteScriptFile(platform::SafeWriter& file, const solver::SolveResult& r) {
+  std::ostringstream script;
+  solver::WriteScript(script, r.actions);
+  const std::string bytes = script.str();
+  file.Write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  file.Commit();
 }
 
 }  // namespace
@@ -157,6 +170,12 @@ int SolveCommand(Arguments args, Streams io) {
   SolveArguments run = *parsed;
   if (run.trace) run.options.onDecision = [&io](const solver::Simulation& sim, const solver::Rollout& r) { Trace(io.err, sim, r); };
   std::vector<solver::SolveResult> results;
+  std::unique_ptr<platform::SafeWriter> scriptFile;
+  try {
+    scriptFile = OpenScriptFile(run);
+  } catch (...) {
+    return ReportCommandError(io.err);
+  }
   try {
     results = solver::SolveAll(run.levelFile, solver::TryClocks(run.clock, run.tries), run.options,
                                run.view ? solver::SolveInView : solver::Solve, run.threads);
@@ -179,7 +198,11 @@ int SolveCommand(Arguments args, Streams io) {
   if (parsed->tries > 1) PrintFigures(io.out, results);
   if (quickest == nullptr) return 1;
   if (parsed->scriptFile) {
-    if (!WriteScriptFile(*parsed->scriptFile, *quickest, io.err)) return 1;
+    try {
+      WriteScriptFile(*scriptFile, *quickest);
+    } catch (...) {
+      return ReportCommandError(io.err);
+    }
     io.out << "script " << *parsed->scriptFile << " clock " << quickest->clock << '\n';
   }
   return 0;

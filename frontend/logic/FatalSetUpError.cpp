@@ -1,0 +1,11 @@
+#include "frontend/logic/FatalSetUpError.h"
+
+#include "platform/IoError.h"
+
+namespace frontend {
+
+void ThrowReadError(const std::string& fileName, const std::exception& error) {
+  throw std::runtime_error("Can't read " + fileName + ": " + platform::CauseText(error));
+}
+
+}  // namespace frontend

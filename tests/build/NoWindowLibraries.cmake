@@ -1,0 +1,28 @@
+# cmake -DREADELF=... -DBINARIES="a;b" -P NoWindowLibraries.cmake
+# Fails, naming the binary and the library, when a binary's dynamic section
+# needs a Qt or SDL library.
+if(NOT READELF)
+  message(FATAL_ERROR "no readelf to read the dynamic sections with")
+endif()
+set(faults "")
+foreach(binary IN LISTS BINARIES)
+  execute_process(COMMAND ${READELF} --dynamic ${binary}
+    OUTPUT_VARIABLE dynamic ERROR_VARIABLE error RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${binary}: readelf failed: ${error}")
+  endif()
+  string(REGEX MATCHALL "\\(NEEDED\\)[^[]*\\[[^]]*\\]" needed "${dynamic}")
+  if(NOT needed)
+    message(FATAL_ERROR "${binary}: no libraries needed at all: not a dynamic binary, or readelf's form changed")
+  endif()
+  foreach(entry IN LISTS needed)
+    string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" library "${entry}")
+    if(library MATCHES "^lib(Qt|SDL)")
+      get_filename_component(name ${binary} NAME)
+      string(APPEND faults "${name} needs ${library}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "${faults}")
+endif()

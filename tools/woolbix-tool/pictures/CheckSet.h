@@ -1,0 +1,31 @@
+// The parts of check-set, each looking at what one part of the game's
+// start-up takes from the set, through the game's own readers and loaders.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "frontend/GraphicsSet.h"
+#include "tools/woolbix-tool/pictures/SetReport.h"
+
+namespace tool {
+
+// Lines 3 to 13: each found, loadable, a BMP, 30 x 30.
+void CheckTilePictures(const std::array<std::string, frontend::kTileCount>& fileNames, SetReport& report);
+
+// Line 20, or the default name when the set has no line 20.
+void CheckFinalPicture(const std::optional<std::string>& fileName, SetReport& report);
+
+// Lines 14 to 17: each found and opened by the kind of player its cue uses,
+// with its length.
+void CheckSounds(const std::array<std::string, frontend::kSoundCount>& fileNames, SetReport& report);
+
+// Line 2: whether the game finds the level list; false when it would stop
+// there.
+bool CheckLevelListFile(const std::string& levelListFileName, SetReport& report);
+
+// Each line of the level list, and each level it gives.
+void CheckLevels(const std::string& levelListFileName, SetReport& report);
+
+}  // namespace tool
