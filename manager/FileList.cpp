@@ -91,6 +91,18 @@ void FileList::showEvent(QShowEvent* event) {
   if (!filled_) Read();
 }
 
+// Only reading the list again empties the pick, as on the old platform: a
+// click on no entry, or Ctrl with a click or Space, would otherwise leave
+// nothing picked and "&Use it" doing nothing without a word.
+QItemSelectionModel::SelectionFlags FileList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+  const QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+    return selectionModel()->isSelected(index) ? QItemSelectionModel::NoUpdate
+                                               : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+  return flags;
+}
+
 // The mask matches without regard to case, as it did on the old platform,
 // where names had no case: "*.wbx" offers SET.WBX as well. Hidden files are
 // left out, as the old list left out files marked hidden.

@@ -32,6 +32,8 @@ class FileList final : public QListView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 
  private:
   void Read();

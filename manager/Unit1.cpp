@@ -6,9 +6,11 @@
 #include <QIcon>
 #include <QPalette>
 
+#include "manager/CaptionLabel.h"
 #include "manager/InstallSet.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
+#include "platform/qt/Captions.h"
 #include "platform/qt/TextConversion.h"
 
 namespace woolart {
@@ -49,14 +51,15 @@ void MakeTextBlack(QWidget* widget) {
   widget->setPalette(palette);
 }
 
-// The labels size themselves to their text from their top left corner.
+// The labels size themselves to their text from their top left corner; the
+// text is a caption, whose & marks an accelerator.
 void ShowText(QLabel* label, const QString& text) {
   label->setText(text);
-  label->resize(label->fontMetrics().horizontalAdvance(text), kLabelHeight);
+  label->resize(platform::CaptionSize(label->fontMetrics(), text).width(), kLabelHeight);
 }
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const QFont& font) {
-  auto* label = new QLabel(parent);
+  auto* label = new CaptionLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(false);
   label->setFont(font);
@@ -122,7 +125,9 @@ void TForm1::SetUpControls() {
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(16, 240, 177, 25);
   Button1->setFont(ArialFont(false));
-  Button1->setAutoDefault(false);
+  // Enter presses the button that has the focus, as Space does, and as it
+  // did on the old platform.
+  Button1->setAutoDefault(true);
   MakeTextBlack(Button1);
 
   setTabOrder(files, drives);

@@ -1,4 +1,7 @@
 // Browsing: which files are offered, and how the three lists follow each other.
+#include <cerrno>
+#include <filesystem>
+
 #include <QRegularExpression>
 
 #include "tests/manager/ManagerFixture.h"
@@ -122,6 +125,15 @@ TEST_F(ManagerTest, ADirectoryThatCannotBeEnteredIsReportedAndTheListsStay) {
   EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File not found.")});
   EXPECT_EQ(form->directories->Directory(), QString::fromStdString(start.string()));
   EXPECT_EQ(form->filedescription->text(), QStringLiteral("A set"));
+
+  // One that exists but that the system will not enter.
+  std::filesystem::create_directory(start / "shut");
+  sys.failChdir = EACCES;
+  boxes.shown.clear();
+  form->directories->OnOpen(QString::fromStdString((start / "shut").string()));
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File access denied.")});
+  EXPECT_EQ(form->directories->Directory(), QString::fromStdString(start.string()));
+  EXPECT_EQ(std::filesystem::current_path(), start);
 }
 
 QStringList DrivesOffered(const woolart::DriveList& list) {
