@@ -148,7 +148,9 @@ void TForm1::ConnectHandlers() {
 // StartDirectory is taken before gfx.dat is read, so that a missing or
 // unreadable gfx.dat still leaves "&Use it" a place to write one.
 void TForm1::FormCreate() {
-  StartDirectory = platform::ToFileName(directories->Directory());
+  // The bytes themselves: a folder whose name is no UTF-8 would not survive a round trip through a text.
+  StartDirectory = platform::CurrentDirectory();
+  if (StartDirectory.empty()) StartDirectory = platform::ToFileName(directories->Directory());
   ReadCurrentDescription();
 }
 
@@ -171,7 +173,7 @@ void TForm1::ReadCurrentDescription() {
 }
 
 void TForm1::ShowPickedDescription() {
-  const std::string picked = platform::ToFileName(files->FileName());
+  const std::string& picked = files->PickedPath();
   if (!platform::EntryExists(picked)) {
     ShowText(filedescription, QString());
     return;
@@ -183,7 +185,7 @@ void TForm1::ShowPickedDescription() {
 // new gfx.dat. The set goes over the gfx.dat found, under its own name, so
 // that no second one is made beside it.
 void TForm1::InstallPickedSet() {
-  const std::string picked = platform::ToFileName(files->FileName());
+  const std::string picked = files->PickedPath();
   if (!platform::EntryExists(picked)) return;
   InstallSetFile(picked, GfxDatFile(), sys_);
   ShowText(currentdescription, filedescription->text());

@@ -125,6 +125,11 @@ class OutputPathTest : public testing::Test {
     WriteFile("source.txt", "l\n");
     WriteFile("new.wbx", kNewSet);
   }
+  // Device nodes, other users' files and another user's access are the
+  // super-user's to make.
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user";
+  }
   ~OutputPathTest() override {
     ::chmod(work.c_str(), 0755);
     if (reader >= 0) ::close(reader);
