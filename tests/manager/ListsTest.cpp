@@ -1,7 +1,7 @@
 // Browsing: which files are offered, and how the three lists follow each other.
 #include <QRegularExpression>
 
-#include "tests/manager/ManagerFixture.h"
+#include "tests/support/ManagerFixture.h"
 
 namespace manager_testing {
 
