@@ -11,9 +11,11 @@ namespace frontend {
 QImage BuiltInPicture(const char* name);
 
 // A button picture, its background (the colour of its bottom-left pixel)
-// made transparent as the old picture buttons drew it.
-QIcon ButtonGlyph(const char* name);
+// made transparent as the old picture buttons drew it; blown up to
+// `devicePixels` for each of its pixels and shown `factor` times its size.
+QIcon ButtonGlyph(const char* name, int devicePixels = 1, int factor = 1);
 
-QIcon ProgramIcon();
+// With a blown-up copy at `devicePixels` beside the icon's own sizes.
+QIcon ProgramIcon(int devicePixels = 1);
 
 }  // namespace frontend

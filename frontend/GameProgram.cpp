@@ -5,6 +5,8 @@
 #include "frontend/BuiltInPictures.h"
 #include "frontend/GameSession.h"
 #include "frontend/GameSoundPlayers.h"
+#include "frontend/PadWatcher.h"
+#include "frontend/Settings.h"
 #include "frontend/Unit1.h"
 #include "platform/Random.h"
 #include "platform/qt/ErrorReport.h"
@@ -17,7 +19,7 @@ int RunGame(int& argc, char** argv, const BeforeShow& beforeShow) {
   QApplication application(argc, argv);
   const QString title = QString::fromLatin1(kApplicationTitle);
   QApplication::setApplicationName(title);
-  QGuiApplication::setDesktopFileName(QStringLiteral("woolbix"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.woolbix.Woolbix"));
   QApplication::setWindowIcon(ProgramIcon());
 
   platform::RealMessageBoxes boxes;
@@ -27,7 +29,10 @@ int RunGame(int& argc, char** argv, const BeforeShow& beforeShow) {
   GameSession session(clock);
 
   TForm1 Form1(session, FormPlatform{boxes, sounds.munchies(), sounds.numnum(), sounds.woolbix(), sounds.snailz(),
-                                     platform::ProcessEventsExceptInput});
+                                     platform::ProcessEventsExceptInput, SettingsFilePath()});
+  PadWatcher pads(PadWatcherHooks{platform::OpenControllers, [&Form1] { return Form1.isActiveWindow(); },
+                                  [&Form1] { return Form1.WaitingOnCue(); },
+                                  [&Form1](const PadKey& key) { Form1.PressPad(key); }});
   if (beforeShow) beforeShow(Form1, session);
   Form1.show();
   return QApplication::exec();

@@ -35,6 +35,7 @@ class SilentSoundPlayer final : public platform::SoundPlayer {
   void Open(const std::string&, platform::DeviceKind) override { open_ = true; }
   void Play(bool, const platform::WhileWaiting& = {}) override {}
   void Close() noexcept override { open_ = false; }
+  void SetMuted(bool) noexcept override {}
   bool IsOpen() const noexcept override { return open_; }
   bool IsPlaying() const noexcept override { return false; }
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QImageReader>
 
@@ -24,17 +26,28 @@ GraphicsSetLines ReadLines(platform::TextReader& file) {
   GraphicsSetLines lines;
   std::array<std::string, kEntryCount> entries;
   int n = 0;
+  // Text has no zero bytes. A set saved as UTF-16 has one in every other
+  // byte, and would otherwise bring a box for each of its unreadable names.
+  bool zeroBytes = false;
+  const auto readLine = [&file, &zeroBytes] {
+    std::string line = file.ReadLine();
+    zeroBytes = zeroBytes || line.find('\0') != std::string::npos;
+    return line;
+  };
   if (!file.Eof()) {
-    file.ReadLine();  // the description, for the manager
-    lines.LevelListFileName = file.ReadLine();
+    readLine();  // the description, for the manager
+    lines.LevelListFileName = readLine();
     do {
-      entries[static_cast<std::size_t>(n)] = file.ReadLine();
+      entries[static_cast<std::size_t>(n)] = readLine();
       ++n;
     } while (!file.Eof() && n != kEntryCount);
-    if (!file.Eof()) lines.SheepNoun = file.ReadLine();
-    if (!file.Eof()) lines.SnailNoun = file.ReadLine();
-    if (!file.Eof()) lines.FinalPictureFileName = file.ReadLine();
+    if (!file.Eof()) lines.SheepNoun = readLine();
+    if (!file.Eof()) lines.SnailNoun = readLine();
+    if (!file.Eof()) lines.FinalPictureFileName = readLine();
   }
+  if (zeroBytes)
+    throw FatalSetUpError("GFX.DAT is not a text file: it holds zero bytes, as a file saved as UTF-16 does. "
+                          "Save it as plain text.");
   if (file.Eof() && n != kEntryCount) throw FatalSetUpError("GFX.DAT is a pile of shite. Oh bugger.");
   for (int c = 0; c < kTileCount; ++c) lines.TileFileNames[static_cast<std::size_t>(c)] = entries[static_cast<std::size_t>(c)];
   for (int s = 0; s < kSoundCount; ++s)
@@ -75,6 +88,26 @@ bool BitmapCutShort(QIODevice* file) {
   return file->size() < pixelsAt + rowBytes * height;
 }
 
+QByteArray PictureBytes(const std::string& fileName) {
+  try {
+    return QByteArray::fromStdString(platform::ReadWholeFile(platform::ResolveFileName(fileName)));
+  } catch (const platform::IoError& error) {
+    throw std::runtime_error(PictureFailure(fileName, platform::CauseText(error)));
+  }
+}
+
+// What the bytes are, by their contents; failing that, what the name's
+// ending says, when its reader takes them: as Qt chose when it read a name.
+QByteArray PictureFormat(QBuffer& file, const std::string& fileName) {
+  QByteArray format = QImageReader::imageFormat(&file);
+  if (format.isEmpty()) {
+    const QByteArray ending = QFileInfo(platform::FromFileName(fileName)).suffix().toLower().toLatin1();
+    if (QImageReader(&file, ending).canRead()) format = ending;
+  }
+  file.seek(0);
+  return format;
+}
+
 }  // namespace
 
 GraphicsSetLines ReadGraphicsSetLines(const std::string& fileName) {
@@ -90,10 +123,12 @@ GraphicsSetLines ReadGraphicsSetLines(const std::string& fileName) {
 }
 
 QImage LoadPicture(const std::string& fileName) {
-  const std::string resolved = platform::ResolveFileName(fileName);
-  if (!platform::EntryExists(resolved))
-    throw std::runtime_error(PictureFailure(fileName, platform::IoErrorText(platform::kFileNotFound)));
-  QImageReader reader(platform::FromFileName(resolved));
+  // Read through the checked open, never by Qt from the name: Qt would wait
+  // for ever on a FIFO and read a device without end.
+  QByteArray bytes = PictureBytes(fileName);
+  QBuffer file(&bytes);
+  file.open(QIODevice::ReadOnly);
+  QImageReader reader(&file, PictureFormat(file, fileName));
   QImage picture = reader.read();
   if (picture.isNull()) throw std::runtime_error(PictureFailure(fileName, platform::ToDataText(reader.errorString())));
   if (BitmapCutShort(reader.device()))

@@ -3,6 +3,10 @@
 // that lies under the window's buttons and edit box. A label is transparent
 // only where it says so, and an image draws its picture at its own size from
 // its top-left corner, so what lies under the rest of its box shows through.
+//
+// The canvas is drawn at a zoom: each control keeps its place at the window's
+// own size and is shown at the zoomed place, its pictures blown up pixel for
+// pixel and its text laid out again in the larger font.
 #pragma once
 
 #include <memory>
@@ -15,6 +19,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include "frontend/Zoom.h"
 
 class QPainter;
 
@@ -33,28 +39,35 @@ class PaintedControl {
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
 
-  // In the window's client coordinates.
+  // In the window's client coordinates at its own size.
   const QRect& Bounds() const { return bounds_; }
   void SetBounds(const QRect& bounds);
+  // Where the control is shown on the canvas, at the canvas's zoom.
+  const QRect& Shown() const { return shown_; }
 
   // The mouse cursor over the control while it is visible.
   Qt::CursorShape Cursor() const { return cursor_; }
   void SetCursor(Qt::CursorShape cursor) { cursor_ = cursor; }
 
-  // Asks for a repaint of part of the control, in its own coordinates.
+  // Asks for a repaint of part of the control, in its own shown coordinates.
   void Invalidate(const QRect& area) const;
-  void Invalidate() const { Invalidate(QRect(QPoint(0, 0), bounds_.size())); }
+  void Invalidate() const { Invalidate(QRect(QPoint(0, 0), shown_.size())); }
 
-  // Paints in the control's own coordinates, clipped to its box.
+  // Paints in the control's own shown coordinates, clipped to its box.
   virtual void Paint(QPainter& painter) const = 0;
+  // The canvas's zoom has changed from `was`.
+  virtual void Rezoom(const Zoom& was);
 
  protected:
-  PaintedControl(FormCanvas& canvas, const QRect& bounds, bool visible)
-      : canvas_(canvas), bounds_(bounds), visible_(visible) {}
+  PaintedControl(FormCanvas& canvas, const QRect& bounds, bool visible);
+  // For a control whose shown size is not its size times the zoom.
+  void Place(const QRect& bounds, const QRect& shown);
+  const Zoom& CurrentZoom() const;
   FormCanvas& canvas_;
 
  private:
   QRect bounds_;
+  QRect shown_;
   bool visible_;
   Qt::CursorShape cursor_ = Qt::ArrowCursor;
 };
@@ -64,15 +77,20 @@ class TImage final : public PaintedControl {
   // With autoSize the box takes the picture's size whenever it is set.
   TImage(FormCanvas& canvas, const QRect& bounds, bool visible, bool autoSize)
       : PaintedControl(canvas, bounds, visible), autoSize_(autoSize) {}
-  const QImage& Picture() const { return picture_; }
-  // For drawing on: the caller invalidates what it changed.
+  // At its own size, whatever the zoom.
+  QImage Picture() const;
+  // For drawing on, as shown: blown up by DevicePixels(). The caller
+  // invalidates what it changed.
   QImage& Canvas() { return picture_; }
-  void SetPicture(QImage picture);
+  int DevicePixels() const { return devicePixels_; }
+  void SetPicture(const QImage& picture);
   void Paint(QPainter& painter) const override;
+  void Rezoom(const Zoom& was) override;
 
  private:
   bool autoSize_;
   QImage picture_;
+  int devicePixels_ = 1;
 };
 
 struct LabelStyle {
@@ -91,9 +109,11 @@ class TLabel final : public PaintedControl {
   void SetCaption(const QString& caption);
   const LabelStyle& Style() const { return style_; }
   void Paint(QPainter& painter) const override;
+  void Rezoom(const Zoom& was) override;
 
  private:
   void FitText();
+  QFont ShownFont() const;
   LabelStyle style_;
   QString caption_;
 };
@@ -120,6 +140,9 @@ class FormCanvas final : public QWidget {
   }
 
   QColor FaceColor() const;
+  const Zoom& CurrentZoom() const { return zoom_; }
+  // Every control is shown again at the new zoom.
+  void SetZoom(const Zoom& zoom);
   // Sets the mouse cursor for what is now under the mouse.
   void UpdateCursor();
 
@@ -130,6 +153,7 @@ class FormCanvas final : public QWidget {
  private:
   void UpdateCursorAt(const QPoint& at);
   std::vector<std::unique_ptr<PaintedControl>> controls_;
+  Zoom zoom_;
 };
 
 }  // namespace frontend

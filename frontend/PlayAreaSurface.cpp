@@ -5,23 +5,41 @@
 
 #include <QPainter>
 
+#include "frontend/BlowUp.h"
+
 namespace frontend {
 
 PlayAreaSurface::PlayAreaSurface(QImage& surface, const std::array<QImage, kTileCount>& tiles,
                                  std::function<void(const QRect&)> damaged)
     : surface_(surface), tiles_(tiles), damaged_(std::move(damaged)) {}
 
-void PlayAreaSurface::DrawTile(std::int16_t x, std::int16_t y, std::uint8_t code) {
-  if (code >= tiles_.size()) return;
-  const QImage& tile = tiles_[code];
+void PlayAreaSurface::SetZoom(int devicePixels, int factor) {
+  devicePixels_ = std::max(1, devicePixels);
+  factor_ = std::max(1, factor);
+  for (std::size_t code = 0; code < tiles_.size(); ++code)
+    blownUp_[code] = devicePixels_ == 1 ? QImage() : BlowUp(tiles_[code], devicePixels_);
+}
+
+void PlayAreaSurface::DrawTile(std::int16_t ownX, std::int16_t ownY, std::uint8_t code) {
+  const std::array<QImage, kTileCount>& tiles = Tiles();
+  if (code >= tiles.size()) return;
+  const QImage& tile = tiles[code];
   if (tile.isNull() || surface_.isNull()) return;
+  const int x = ownX * devicePixels_;
+  const int y = ownY * devicePixels_;
   const QRect target = QRect(x, y, tile.width(), tile.height()).intersected(surface_.rect());
   if (target.isEmpty()) return;
+  // The damage is told in the play area's shown coordinates.
+  const auto shown = [this](const QRect& r) {
+    if (devicePixels_ == factor_) return r;
+    const QRect own(r.topLeft() / devicePixels_, r.size() / devicePixels_);
+    return QRect(own.topLeft() * factor_, own.size() * factor_);
+  };
   if (tile.format() != surface_.format()) {
     QPainter painter(&surface_);
     painter.drawImage(x, y, tile);
     painter.end();
-    if (damaged_) damaged_(target);
+    if (damaged_) damaged_(shown(target));
     return;
   }
   // Both pictures are 32-bit RGB, so a row is a plain copy: no conversion and
@@ -32,7 +50,7 @@ void PlayAreaSurface::DrawTile(std::int16_t x, std::int16_t y, std::uint8_t code
     uchar* to = surface_.scanLine(row) + static_cast<std::ptrdiff_t>(target.left()) * 4;
     std::memcpy(to, from, rowBytes);
   }
-  if (damaged_) damaged_(target);
+  if (damaged_) damaged_(shown(target));
 }
 
 QImage MakePlayAreaPicture(const QImage& picture) {

@@ -21,12 +21,23 @@ class PlayAreaSurface final : public TileCanvas {
 
   // Copies the tile's pixels at its own size, clipped to the surface. A code
   // without a picture, a null picture and a code outside the table draw
-  // nothing, leaving what the surface held.
+  // nothing, leaving what the surface held. (x, y) is at the view's own
+  // size; the surface and the tiles may be blown up.
   void DrawTile(std::int16_t x, std::int16_t y, std::uint8_t code) override;
 
+  // From now on the surface holds `devicePixels` pixels for each of the
+  // view's own along each side, and is shown `factor` times as large: the
+  // tiles are blown up once here, not while a level is played.
+  void SetZoom(int devicePixels, int factor);
+
  private:
+  const std::array<QImage, kTileCount>& Tiles() const { return devicePixels_ == 1 ? tiles_ : blownUp_; }
+
   QImage& surface_;
   const std::array<QImage, kTileCount>& tiles_;
+  std::array<QImage, kTileCount> blownUp_;
+  int devicePixels_ = 1;
+  int factor_ = 1;
   std::function<void(const QRect&)> damaged_;
 };
 

@@ -1,15 +1,21 @@
 #include "frontend/Unit1.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include "frontend/BuiltInPictures.h"
 #include "frontend/logic/FatalSetUpError.h"
 #include "frontend/logic/LabelTexts.h"
 #include "frontend/VirtualKeys.h"
+#include "frontend/WindowFonts.h"
+#include "platform/IoError.h"
 #include "platform/qt/FatalError.h"
 #include "platform/qt/TextConversion.h"
 
@@ -24,12 +30,6 @@ namespace {
 constexpr Qt::WindowFlags kDialogBorder = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-QFont Arial(int pixelSize, bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
 
 LabelStyle BlackLabel(int pixelSize, bool autoSize, Qt::Alignment alignment = Qt::AlignLeft) {
   return LabelStyle{Arial(pixelSize, true), Qt::black, false, autoSize, alignment};
@@ -49,17 +49,24 @@ TForm1::TForm1(GameSession& session, FormPlatform platform)
       session_(session),
       platform_(std::move(platform)),
       report_(platform_.Boxes, QString::fromLatin1(kApplicationTitle)),
-      game_{session.State, *this, session.Random} {
+      game_{session.State, *this, session.Random},
+      settings_(LoadSettings(platform_.SettingsFile)) {
+  SetMuted(settings_.Mute);
   setWindowTitle(QStringLiteral("WOOLBIX!"));
   setWindowIcon(ProgramIcon());
   setFixedSize(kClientWidth, kClientHeight);
-  canvas_ = new FormCanvas(this);
+  content_ = new QWidget(this);
+  content_->setGeometry(rect());
+  canvas_ = new FormCanvas(content_);
   canvas_->setGeometry(rect());
   MakePaintedControls();
   MakeButtons();
   MakePasswordBox();
+  MakeWindowKeys();
+  MakeViewKeys();
   surface_ = std::make_unique<PlayAreaSurface>(playarea->Canvas(), session_.Graphics.TileBitmaps,
                                                [this](const QRect& area) { playarea->Invalidate(area); });
+  StartWithRememberedView();
   Timer1 = new QTimer(this);
   Timer1->setInterval(kTimerInterval);
   connect(Timer1, &QTimer::timeout, this, [this] { Handle([this] { Timer1Timer(); }); });
@@ -94,11 +101,16 @@ void TForm1::MakePaintedControls() {
   passwordlabel = c.Add<TLabel>(QRect(8, 320, 377, 41), false, WhiteOverPicture(16));
 }
 
+void TForm1::Place(QWidget* control, const QRect& bounds, int fontSize, bool bold, const char* glyph) {
+  placed_.push_back(Placed{control, bounds, fontSize, bold, glyph});
+  control->setGeometry(bounds);
+  control->setFont(Arial(fontSize, bold));
+}
+
 QPushButton* TForm1::MakeButton(const QRect& bounds, int fontSize, bool bold, const QString& text,
                                 void (TForm1::*handler)()) {
-  auto* button = new QPushButton(text, this);
-  button->setGeometry(bounds);
-  button->setFont(Arial(fontSize, bold));
+  auto* button = new QPushButton(text, content_);
+  Place(button, bounds, fontSize, bold);
   // Enter presses the button that has the focus, as it did on the old platform.
   button->setAutoDefault(true);
   connect(button, &QPushButton::clicked, this, [this, handler] { Handle([this, handler] { (this->*handler)(); }); });
@@ -106,13 +118,15 @@ QPushButton* TForm1::MakeButton(const QRect& bounds, int fontSize, bool bold, co
 }
 
 void TForm1::MakeButtons() {
-  const QSize glyph(30, 30);
+  const QSize glyph(kGlyphSize, kGlyphSize);
   playthegamebutton = MakeButton(QRect(88, 224, 225, 41), 13, false, QStringLiteral("&Play the Game"),
                                  &TForm1::playthegamebuttonClick);
+  placed_.back().glyph = "sheepbutton.bmp";
   playthegamebutton->setIcon(ButtonGlyph("sheepbutton.bmp"));
   playthegamebutton->setIconSize(glyph);
   playthegamebutton->setDefault(true);
   exitbutton = MakeButton(QRect(88, 352, 225, 41), 13, false, QStringLiteral("E&xit"), &TForm1::exitbuttonClick);
+  placed_.back().glyph = "snailbutton.bmp";
   exitbutton->setIcon(ButtonGlyph("snailbutton.bmp"));
   exitbutton->setIconSize(glyph);
   Button1 = MakeButton(QRect(112, 368, 169, 33), 12, false, QString(), &TForm1::Button1Click);
@@ -123,14 +137,14 @@ void TForm1::MakeButtons() {
   nextlevelbutton->hide();
   aboutbutton = MakeButton(QRect(88, 288, 225, 41), 13, false, QStringLiteral("&About the Game"),
                            &TForm1::aboutbuttonClick);
+  placed_.back().glyph = "keybutton.bmp";
   aboutbutton->setIcon(ButtonGlyph("keybutton.bmp"));
   aboutbutton->setIconSize(glyph);
 }
 
 void TForm1::MakePasswordBox() {
-  PasswordBox = new PasswordEdit(this);
-  PasswordBox->setGeometry(88, 400, 225, 22);
-  PasswordBox->setFont(Arial(12, true));
+  PasswordBox = new PasswordEdit(content_);
+  Place(PasswordBox, QRect(88, 400, 225, 22), 12, true);
   PasswordBox->setText(QStringLiteral("PASSWORD"));
   PasswordBox->OnDblClick = [this] { Handle([this] { PasswordBoxDblClick(); }); };
   setTabOrder(playthegamebutton, exitbutton);
@@ -138,6 +152,13 @@ void TForm1::MakePasswordBox() {
   setTabOrder(Button1, nextlevelbutton);
   setTabOrder(nextlevelbutton, aboutbutton);
   setTabOrder(aboutbutton, PasswordBox);
+}
+
+// Keys of the window itself, whichever control has the focus: they never
+// reach the rules.
+void TForm1::MakeWindowKeys() {
+  auto* mute = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+  connect(mute, &QShortcut::activated, this, [this] { Handle([this] { ToggleMute(); }); });
 }
 
 ReportError TForm1::ReportHere() {
@@ -172,12 +193,18 @@ void TForm1::FormCreate() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  Handle([this] { WatchScreen(); });
   if (!centreWhenShown_) return;
   centreWhenShown_ = false;
   Handle([this] { CentreOnScreen(); });
 }
 
 void TForm1::CentreOnScreen() {
+  // Full screen places the window itself; it is centred when it leaves it.
+  if (fullScreen_) {
+    centreWhenWindowed_ = true;
+    return;
+  }
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->geometry();
@@ -243,6 +270,15 @@ void TForm1::ShowFinalScreen() {
   Button1->show();
 }
 
+// A window closed while an intro cue plays to its end: the cue stops, which
+// ends the wait, and the intro goes no further.
+void TForm1::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  CloseCue(Sounds.woolbixsound);
+  CloseCue(Sounds.snailzsound);
+  QWidget::closeEvent(event);
+}
+
 void TForm1::IntroduceLevel(int k) {
   Button1->setText(Text(TakeButtonCaption(session_.Tables)));
   HideTitleControls();
@@ -258,12 +294,25 @@ void TForm1::IntroduceLevel(int k) {
   passwordlabel->SetCaption(Text(PasswordText(session_.Tables.PasswordTable[k])));
   passwordlabel->Show();
   OpenCue(Sounds.snailzsound, ReportHere());
-  PlayCue(Sounds.woolbixsound, true, platform_.WhileWaiting);
+  PlayToItsEnd(Sounds.woolbixsound);
+  if (closing_) return;
   snailznumlabel->Show();
-  PlayCue(Sounds.snailzsound, true, platform_.WhileWaiting);
+  PlayToItsEnd(Sounds.snailzsound);
+  if (closing_) return;
   CloseCue(Sounds.woolbixsound);
   CloseCue(Sounds.snailzsound);
   Button1->show();
+}
+
+void TForm1::PlayToItsEnd(SoundCue& cue) {
+  waitingOnCue_ = true;
+  try {
+    PlayCue(cue, true, platform_.WhileWaiting);
+  } catch (...) {
+    waitingOnCue_ = false;
+    throw;
+  }
+  waitingOnCue_ = false;
 }
 
 // A level that cannot be loaded is reported, and the game goes back to the
@@ -272,6 +321,10 @@ bool TForm1::StartLevelOrGoBack(int k) {
   try {
     rules::StartLevel(game_, session_.Levels.LevelList[k]);
     return true;
+  } catch (const platform::IoError& error) {
+    // The loader's own text names no file; a box saying "File access denied." alone points nowhere.
+    report_.Report(this, std::runtime_error("Level file " + session_.Levels.LevelList[k] + ": " +
+                                            platform::CauseText(error)));
   } catch (const std::exception& error) {
     report_.Report(this, error);
   }
@@ -391,6 +444,69 @@ void TForm1::KeyDown(const QKeyEvent& event) {
   // Tab only ever moves the focus.
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return;
   rules::Keypress(game_, VirtualKeyCode(key));
+}
+
+// --- Settings ---------------------------------------------------------------
+
+void TForm1::ToggleMute() {
+  SetMuted(!settings_.Mute);
+  RememberSettings();
+}
+
+void TForm1::SetMuted(bool muted) {
+  settings_.Mute = muted;
+  for (SoundCue* cue : {&Sounds.munchiessound, &Sounds.numnumsound, &Sounds.woolbixsound, &Sounds.snailzsound})
+    cue->Player.SetMuted(muted);
+}
+
+// A setting that cannot be written is lost at the end of this run, and the
+// game plays on: telling the player on every change would be worse.
+void TForm1::RememberSettings() {
+  if (!platform_.SettingsFile.isEmpty()) SaveSettings(platform_.SettingsFile, settings_);
+}
+
+// --- The game controller ----------------------------------------------------
+
+namespace {
+
+int PadKeyCode(PadAction action) {
+  switch (action) {
+    case PadAction::Left: return Qt::Key_Left;
+    case PadAction::Up: return Qt::Key_Up;
+    case PadAction::Right: return Qt::Key_Right;
+    case PadAction::Down: return Qt::Key_Down;
+    case PadAction::Enter: return Qt::Key_Return;
+    case PadAction::Escape: return Qt::Key_Escape;
+    case PadAction::ToggleFullscreen: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The key goes where the keyboard's would, to the control with the focus and
+// on to the window when the control has no use for it: an arrow moves the
+// focus between buttons or the player, A presses the focused button.
+void TForm1::PressPad(const PadKey& key) {
+  if (key.Action == PadAction::ToggleFullscreen) {
+    Handle([this] { ToggleFullscreen(); });
+    return;
+  }
+  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  const int code = PadKeyCode(key.Action);
+  QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(), key.Repeat);
+  QCoreApplication::sendEvent(target, &press);
+  // The release goes where the press went, even if the press moved the focus.
+  QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(), key.Repeat);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+void TForm1::ToggleFullscreen() {
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
 }
 
 // --- The rules' events and the play area ------------------------------------

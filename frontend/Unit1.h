@@ -4,15 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <QImage>
 #include <QWidget>
 
 #include "frontend/GameSession.h"
+#include "frontend/PadKeys.h"
 #include "frontend/PaintedControls.h"
 #include "frontend/PasswordEdit.h"
 #include "frontend/PlayAreaSurface.h"
+#include "frontend/Settings.h"
+#include "frontend/Zoom.h"
 #include "frontend/logic/ReportError.h"
 #include "frontend/logic/SoundCues.h"
 #include "platform/qt/ErrorReport.h"
@@ -20,7 +26,9 @@
 #include "platform/sound/SoundPlayer.h"
 #include "rules/GameState.h"
 
+class QCloseEvent;
 class QKeyEvent;
+class QKeySequence;
 class QShowEvent;
 class QPushButton;
 class QTimer;
@@ -31,6 +39,7 @@ inline constexpr const char* kApplicationTitle = "Mr Woolbix!";
 inline constexpr int kClientWidth = 400;
 inline constexpr int kClientHeight = 436;
 inline constexpr int kTimerInterval = 500;  // ms
+inline constexpr int kGlyphSize = 30;        // the buttons' pictures
 
 // What the window needs of the platform, handed in so that a test can stand
 // in for the person at the message boxes and for the sound card.
@@ -42,6 +51,8 @@ struct FormPlatform {
   platform::SoundPlayer& snailzsound;
   // What the window does while an intro cue is played to its end.
   platform::WhileWaiting WhileWaiting;
+  // Where the window's settings are remembered; none are when empty.
+  QString SettingsFile = {};
 };
 
 class TForm1 final : public QWidget, public rules::GameEvents {
@@ -80,6 +91,38 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   std::uint8_t FinalShowing = 0;
 
   FormCanvas* Canvas() const { return canvas_; }
+  // Everything the player sees: the canvas, the buttons and the edit box,
+  // at the shown zoom. It fills the window, but in full screen it is
+  // centred on black.
+  QWidget* Content() const { return content_; }
+
+  // The window's own zoom, which is the one remembered, and the zoom shown
+  // now (in full screen, the largest that fits the screen unless the keys
+  // asked for less).
+  int WindowZoom() const { return windowZoom_; }
+  const Zoom& ShownZoom() const { return canvas_->CurrentZoom(); }
+  // Brought within what the screen and its pixel ratio allow.
+  void SetWindowZoom(int factor);
+  bool FullScreen() const { return fullScreen_; }
+  void SetFullScreen(bool on);
+  void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
+  // Told after the window zoom or full screen changed, whoever changed it;
+  // the change is remembered by then.
+  std::function<void()> OnViewSettingsChanged;
+
+  // As loaded at start-up and changed since.
+  const GameSettings& Settings() const { return settings_; }
+
+  // Ctrl+M: every cue plays on, in silence, and the choice is remembered.
+  void ToggleMute();
+  void SetMuted(bool muted);
+
+  // A game controller's key, as the same key on the keyboard would be.
+  void PressPad(const PadKey& key);
+  // While an intro cue plays to its end the window takes no keys; they wait.
+  bool WaitingOnCue() const { return waitingOnCue_; }
+  // F11, Alt+Enter and a pad's Start.
+  void ToggleFullscreen();
   // How many positions the last redraw of the play area painted.
   int LastRedrawPainted() const { return lastRedrawPainted_; }
 
@@ -108,8 +151,15 @@ class TForm1 final : public QWidget, public rules::GameEvents {
  protected:
   // Keys reach the rules only while no control has the focus.
   void keyPressEvent(QKeyEvent* event) override;
+  // Also ends a level intro that is waiting for its sound.
+  void closeEvent(QCloseEvent* event) override;
   // The frame round the window is known only once it is shown.
   void showEvent(QShowEvent* event) override;
+  // The window manager's own maximise or full screen is our full screen.
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Black round the content in full screen.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void FormCreate();
@@ -138,6 +188,50 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   QPushButton* DefaultButton() const;
   bool StartLevelOrGoBack(int k);
   void CentreOnScreen();
+  void MakeWindowKeys();
+  void RememberSettings();
+  void PlayToItsEnd(SoundCue& cue);
+
+  // The window's own keys, which never reach Keypress.
+  void MakeViewKeys();
+  void AddViewKeys(const std::vector<QKeySequence>& keys, void (TForm1::*action)());
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomBack();
+  void StepShownZoom(int steps);
+  // Shows every control at this zoom of the desktop's pixel ratio.
+  void ApplyZoom(int factor);
+  // Without telling anyone: SetWindowZoom and SetFullScreen tell.
+  void ShowAtWindowZoom(int factor);
+  void FillScreen(bool on);
+  void StartWithRememberedView();
+  void FitWindowToContent();
+  void LayOutFullScreen();
+  void WatchScreen();
+  void ScreenChanged();
+  double PixelRatio() const;
+  int LargestWindowZoom() const;
+  QMargins FrameMargins() const;
+  void ViewSettingsChanged();
+
+  // A child control's place and font at the window's own size.
+  struct Placed {
+    QWidget* control;
+    QRect bounds;
+    int fontSize;
+    bool bold;
+    const char* glyph;  // the button's picture, or none
+  };
+  void Place(QWidget* control, const QRect& bounds, int fontSize, bool bold, const char* glyph = nullptr);
+
+  QWidget* content_ = nullptr;
+  std::vector<Placed> placed_;
+  int windowZoom_ = kSmallestZoom;
+  // The zoom asked for in full screen; the largest that fits when none.
+  std::optional<int> fullScreenZoom_;
+  bool fullScreen_ = false;
+  bool screenWatched_ = false;
+  bool centreWhenWindowed_ = false;
 
   GameSession& session_;
   FormPlatform platform_;
@@ -148,6 +242,9 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   QImage legend_;  // the about screen's own copy
   int lastRedrawPainted_ = 0;
   bool centreWhenShown_ = false;
+  bool closing_ = false;  // the window has been closed; a waiting intro goes no further
+  GameSettings settings_;
+  bool waitingOnCue_ = false;
 };
 
 }  // namespace frontend

@@ -1,7 +1,5 @@
 #include "manager/DirectoryList.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 
 #include <QDir>
@@ -29,8 +27,8 @@ QStringList StepsBelow(const QString& drive, const QString& directory) {
   return directory.mid(drive.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
-void EnterDirectory(const QString& directory) {
-  if (::chdir(platform::ToFileName(directory).c_str()) != 0)
+void EnterDirectory(const QString& directory, const platform::SysCalls& sys) {
+  if (sys.Chdir(platform::ToFileName(directory).c_str()) != 0)
     throw platform::IoError(platform::IoCodeFromErrno(errno), platform::ToFileName(directory));
 }
 
@@ -42,8 +40,8 @@ QString DriveOf(const QString& path) {
   return QDir::rootPath();
 }
 
-DirectoryList::DirectoryList(QWidget* parent)
-    : QTreeView(parent), drive_(DriveOf(QDir::currentPath())), directory_(QDir::currentPath()) {
+DirectoryList::DirectoryList(QWidget* parent, const platform::SysCalls& sys)
+    : QTreeView(parent), sys_(sys), drive_(DriveOf(QDir::currentPath())), directory_(QDir::currentPath()) {
   setModel(&model_);
   setHeaderHidden(true);
   setRootIsDecorated(false);
@@ -80,7 +78,7 @@ void DirectoryList::SetDrive(const QString& drive) {
 
 void DirectoryList::MoveTo(const QString& drive, const QString& directory) {
   if (drive == drive_ && directory == directory_) return;
-  EnterDirectory(directory);
+  EnterDirectory(directory, sys_);
   lastDirectoryOn_[drive_] = directory_;
   drive_ = drive;
   directory_ = directory;

@@ -9,12 +9,15 @@
 #include <QString>
 #include <QTreeView>
 
+#include "platform/SysCalls.h"
+
 namespace woolart {
 
 class DirectoryList final : public QTreeView {
  public:
-  // Starts at the program's current directory, on its drive.
-  explicit DirectoryList(QWidget* parent);
+  // Starts at the program's current directory, on its drive; moves through
+  // the system calls given.
+  explicit DirectoryList(QWidget* parent, const platform::SysCalls& sys = platform::RealSysCalls());
   ~DirectoryList() override;
 
   // The current directory, a full path.
@@ -42,6 +45,7 @@ class DirectoryList final : public QTreeView {
   void MoveTo(const QString& drive, const QString& directory);
   void Rebuild();
 
+  const platform::SysCalls& sys_;
   QString drive_;
   QString directory_;
   std::map<QString, QString> lastDirectoryOn_;

@@ -31,12 +31,16 @@ QStringList MountedDrives() {
   return roots;
 }
 
-DriveList::DriveList(QWidget* parent, QStringList drives, const QString& current) : QComboBox(parent) {
-  if (!drives.contains(current)) {
-    drives.append(current);
-    drives.sort();
-  }
-  for (const QString& root : drives) addItem(DriveText(root), root);
+QStringList OfferedDrives(QStringList mounted, const QString& current) {
+  mounted.append(QDir::cleanPath(QDir::rootPath()));
+  mounted.append(current);
+  mounted.sort();
+  mounted.removeDuplicates();
+  return mounted;
+}
+
+DriveList::DriveList(QWidget* parent, const QStringList& drives, const QString& current) : QComboBox(parent) {
+  for (const QString& root : OfferedDrives(drives, current)) addItem(DriveText(root), root);
   setCurrentIndex(findData(current));
   changeConnection_ = connect(this, &QComboBox::currentIndexChanged, this, [this] {
     if (OnChange) OnChange();

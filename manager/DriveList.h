@@ -12,9 +12,8 @@ namespace woolart {
 
 class DriveList final : public QComboBox {
  public:
-  // Offers `drives` (root paths), starting at `current`, which is offered
-  // even when the system did not report it.
-  DriveList(QWidget* parent, QStringList drives, const QString& current);
+  // Offers OfferedDrives(drives, current), starting at `current`.
+  DriveList(QWidget* parent, const QStringList& drives, const QString& current);
   ~DriveList() override;
 
   // The root path of the drive chosen.
@@ -29,5 +28,10 @@ class DriveList final : public QComboBox {
 
 // The roots of the drives the system reports, ready for use, in order.
 QStringList MountedDrives();
+
+// The drives to offer: those mounted, and always the root and the drive of
+// the start folder, which a mount table need not list (in a chroot or a
+// container the root is often no mount point at all). In order, each once.
+QStringList OfferedDrives(QStringList mounted, const QString& current);
 
 }  // namespace woolart

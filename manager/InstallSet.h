@@ -25,9 +25,12 @@ class EmptySetError : public std::runtime_error {
 // The bytes go to a new file next to gfx.dat, which is forced to the disk and
 // then renamed over gfx.dat in one step; any failure on the way removes the
 // new file and leaves gfx.dat as it was. A gfx.dat that is read-only is
-// refused with "File access denied", as the old program refused it. The new
-// gfx.dat keeps the permissions of the old one, and a gfx.dat that is a
-// symbolic link stays one: the file it points to is replaced.
+// refused, as the old program refused it. The new gfx.dat keeps the owner,
+// group and mode of the old one. A gfx.dat that is a symbolic link is
+// replaced by a regular file and the file it led to is left alone; one that
+// is a device, a pipe or a folder is refused. In a start directory that is
+// not writable, a writable gfx.dat is written in place, which is not atomic.
+// A failure or refusal throws a platform::WriteError naming gfx.dat.
 void InstallSetFile(const std::string& setFile, const std::string& gfxDat,
                     const platform::SysCalls& sys = platform::RealSysCalls());
 

@@ -105,7 +105,7 @@ void TForm1::SetUpControls() {
   drives->setObjectName(QStringLiteral("drives"));
   drives->setGeometry(208, 16, 161, 22);
 
-  directories = new DirectoryList(this);
+  directories = new DirectoryList(this, sys_);
   directories->setObjectName(QStringLiteral("directories"));
   directories->setGeometry(208, 48, 161, 217);
 
@@ -158,8 +158,11 @@ void TForm1::filesChange() { ShowPickedDescription(); }
 
 void TForm1::Button1Click() { InstallPickedSet(); }
 
+// As the game finds it: a folder from the old platform holds GFX.DAT.
+std::string TForm1::GfxDatFile() const { return platform::ResolveFileName(FileInDirectory(StartDirectory, kGfxDat)); }
+
 void TForm1::ReadCurrentDescription() {
-  ShowText(currentdescription, platform::FromDataText(platform::ReadFirstLine(FileInDirectory(StartDirectory, kGfxDat), sys_)));
+  ShowText(currentdescription, platform::FromDataText(platform::ReadFirstLine(GfxDatFile(), sys_)));
 }
 
 void TForm1::ShowPickedDescription() {
@@ -172,11 +175,12 @@ void TForm1::ShowPickedDescription() {
 }
 
 // The description shown is taken over as it stands, not read back from the
-// new gfx.dat.
+// new gfx.dat. The set goes over the gfx.dat found, under its own name, so
+// that no second one is made beside it.
 void TForm1::InstallPickedSet() {
   const std::string picked = platform::ToFileName(files->FileName());
   if (!platform::EntryExists(picked)) return;
-  InstallSetFile(picked, FileInDirectory(StartDirectory, kGfxDat), sys_);
+  InstallSetFile(picked, GfxDatFile(), sys_);
   ShowText(currentdescription, filedescription->text());
 }
 

@@ -47,6 +47,8 @@ class TForm1 final : public QWidget {
   void filesChange();
   void Button1Click();
 
+  // gfx.dat in StartDirectory, whatever the case of its name.
+  std::string GfxDatFile() const;
   void ReadCurrentDescription();
   void ShowPickedDescription();
   void InstallPickedSet();

@@ -7,6 +7,8 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("woolart"));
+  // Wayland compositors match the window to its menu entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.woolbix.Woolart"));
   QApplication::setApplicationDisplayName(QString::fromLatin1(woolart::kApplicationTitle));
   platform::RealMessageBoxes boxes;
   woolart::TForm1 Form1(boxes);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/IoError.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 
@@ -36,7 +37,7 @@ ByteFile::~ByteFile() {
   if (fd_ >= 0) sys_->Close(fd_);
 }
 
-void ByteFile::Fail(int err) const { throw IoError(IoCodeFromErrno(err), name_); }
+void ByteFile::Fail(int err) const { throw ErrnoError(err, name_); }
 
 void ByteFile::Open(const std::string& name, OpenMode mode) {
   if (fd_ >= 0) Close();
@@ -49,6 +50,10 @@ void ByteFile::Open(const std::string& name, OpenMode mode) {
     case OpenMode::kCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
   }
   if (name.empty()) throw IoError(kFileNotFound, name);
+  if (mode != OpenMode::kCreate) {
+    fd_ = OpenRegularFile(name, flags, *sys_);
+    return;
+  }
   int fd = sys_->Open(name.c_str(), flags, 0666);
   if (fd < 0) Fail(errno);
   fd_ = fd;
@@ -109,11 +114,26 @@ void ByteFile::Close() {
   if (sys_->Close(fd) != 0) Fail(errno);
 }
 
-std::string ReadWholeFile(const std::string& name, const SysCalls& sys) {
+namespace {
+
+std::string SizeText(std::size_t bytes) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  if (bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MB";
+  return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& name, const SysCalls& sys, std::size_t maxBytes) {
   ByteFile file(name, OpenMode::kRead, sys);
   std::string bytes;
   std::uint8_t chunk[4096];
-  while (std::size_t n = file.Read(chunk)) bytes.append(reinterpret_cast<const char*>(chunk), n);
+  while (std::size_t n = file.Read(chunk)) {
+    // Checked as it grows: a file that is still being written may never end.
+    if (n > maxBytes - bytes.size())
+      throw IoError(kFileTooLarge, name, "it is larger than " + SizeText(maxBytes) + ", more than any data file needs");
+    bytes.append(reinterpret_cast<const char*>(chunk), n);
+  }
   file.Close();
   return bytes;
 }

@@ -12,7 +12,7 @@
 namespace platform {
 
 enum class OpenMode {
-  kRead,       // reading only
+  kRead,       // reading only; these two refuse what is not a regular file
   kReadWrite,  // the old library's default: a read-only file is refused
   kCreate,     // created anew or truncated, for writing
 };
@@ -54,7 +54,13 @@ class ByteFile {
   std::size_t end_ = 0;
 };
 
-// Reads a whole file of bytes (opened for reading only).
-std::string ReadWholeFile(const std::string& name, const SysCalls& sys = RealSysCalls());
+// The most that ReadWholeFile takes in by default: pictures, sounds, sets and
+// level sources are far smaller, and memory stays bounded whatever the file.
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{64} << 20;
+
+// Reads a whole file of bytes (opened for reading only); one past maxBytes
+// is refused with an IoError that says so.
+std::string ReadWholeFile(const std::string& name, const SysCalls& sys = RealSysCalls(),
+                          std::size_t maxBytes = kMaxDataFileBytes);
 
 }  // namespace platform

@@ -5,30 +5,33 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
+
+#include "platform/CodePage1252.h"
 
 namespace platform {
 
 namespace {
 
-bool Exists(const std::string& path) {
+// An entry of any kind: a link counts even when what it leads to does not.
+bool EntryAt(const std::string& path) {
   struct stat info;
-  return ::stat(path.c_str(), &info) == 0;
+  return ::stat(path.c_str(), &info) == 0 || ::lstat(path.c_str(), &info) == 0;
 }
 
-// The entry of `dir` whose name equals `part` without regard to case; the
-// first in byte order when several do, so the choice is stable.
-std::string MatchInDirectory(const std::string& dir, const std::string& part) {
+bool HasHighBytes(const std::string& name) {
+  return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+std::unordered_map<std::string, std::string> ReadFolder(const std::string& dir) {
+  std::unordered_map<std::string, std::string> byUpperName;
   std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(dir.empty() ? "." : dir.c_str()), ::closedir);
-  if (!stream) return {};
-  const std::string wanted = UpperCase(part);
-  std::vector<std::string> matches;
+  if (!stream) return byUpperName;
   while (const dirent* entry = ::readdir(stream.get())) {
-    std::string candidate = entry->d_name;
-    if (candidate.size() == part.size() && UpperCase(candidate) == wanted) matches.push_back(candidate);
+    std::string name = entry->d_name;
+    auto [at, added] = byUpperName.try_emplace(UpperCase(name), name);
+    if (!added && name < at->second) at->second = std::move(name);
   }
-  if (matches.empty()) return {};
-  return *std::min_element(matches.begin(), matches.end());
+  return byUpperName;
 }
 
 }  // namespace
@@ -39,8 +42,19 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-std::string ResolveFileName(const std::string& name) {
-  if (name.empty() || Exists(name)) return name;
+const std::string& FileLookup::MatchInDirectory(const std::string& dir, const std::string& part) {
+  static const std::string kNone;
+  auto folder = folders_.find(dir);
+  if (folder == folders_.end()) folder = folders_.emplace(dir, ReadFolder(dir)).first;
+  const auto match = folder->second.find(UpperCase(part));
+  return match == folder->second.end() ? kNone : match->second;
+}
+
+bool FileLookup::ResolveAnyCase(const std::string& name, std::string& found) {
+  if (EntryAt(name)) {
+    found = name;
+    return true;
+  }
   std::string path = name;
   std::replace(path.begin(), path.end(), '\\', '/');
   std::string resolved;
@@ -56,17 +70,31 @@ std::string ResolveFileName(const std::string& name) {
     at = slash + 1;
     if (part.empty()) continue;
     const std::string prefix = resolved.empty() || resolved.back() == '/' ? resolved : resolved + "/";
-    if (part == "." || part == ".." || Exists(prefix + part)) {
+    if (part == "." || part == ".." || EntryAt(prefix + part)) {
       resolved = prefix + part;
       continue;
     }
-    std::string match = MatchInDirectory(resolved, part);
-    if (match.empty()) return name;
+    const std::string& match = MatchInDirectory(resolved, part);
+    if (match.empty()) return false;
     resolved = prefix + match;
   }
-  return Exists(resolved) ? resolved : name;
+  if (!EntryAt(resolved)) return false;
+  found = std::move(resolved);
+  return true;
 }
 
-bool EntryExists(const std::string& name) { return !name.empty() && Exists(ResolveFileName(name)); }
+std::string FileLookup::Resolve(const std::string& name) {
+  if (name.empty()) return name;
+  std::string found;
+  if (ResolveAnyCase(name, found)) return found;
+  if (HasHighBytes(name) && ResolveAnyCase(CodePage1252ToUtf8(name), found)) return found;
+  return name;
+}
+
+bool FileLookup::Exists(const std::string& name) { return !name.empty() && EntryAt(Resolve(name)); }
+
+std::string ResolveFileName(const std::string& name) { return FileLookup().Resolve(name); }
+
+bool EntryExists(const std::string& name) { return FileLookup().Exists(name); }
 
 }  // namespace platform

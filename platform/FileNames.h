@@ -1,18 +1,40 @@
 // Names that come from data files. They are used as written, relative to the
 // current directory; when that names nothing, a name written for the old
 // platform still works: `\` separates directories and each part of the name
-// matches without regard to case.
+// matches without regard to case. A name that still names nothing and holds
+// bytes past ASCII is tried once more as its code page 1252 text in UTF-8,
+// the same way: the old platform wrote `W\xe4LL.BMP` for what is `WäLL.BMP`
+// here.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 namespace platform {
 
-// The name of an existing entry that `name` refers to, or `name` unchanged.
-std::string ResolveFileName(const std::string& name);
+// One pass of lookups, such as the lines of one level list: each folder is
+// read at most once, however many names are looked up in it. The folders
+// are taken as they were when first read.
+class FileLookup {
+ public:
+  // The name of an existing entry that `name` refers to, or `name` unchanged.
+  std::string Resolve(const std::string& name);
+  // Whether a directory entry of that name exists, of any kind (directories,
+  // hidden and read-only entries, and links that lead nowhere count).
+  bool Exists(const std::string& name);
 
-// Whether a directory entry of that name exists, of any kind (directories,
-// hidden and read-only entries count), after resolving it as above.
+ private:
+  bool ResolveAnyCase(const std::string& name, std::string& found);
+  // The entry of `dir` whose name equals `part` without regard to case, the
+  // first in byte order when several do; empty when none does.
+  const std::string& MatchInDirectory(const std::string& dir, const std::string& part);
+
+  // For each folder read: its entries, keyed by their upper-cased names.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders_;
+};
+
+// A lookup of its own, for a single name.
+std::string ResolveFileName(const std::string& name);
 bool EntryExists(const std::string& name);
 
 // Upper-cases a-z only, as the old platform did; every other byte is kept.

@@ -1,6 +1,7 @@
 #include "platform/IoError.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace platform {
 
@@ -44,8 +45,27 @@ int IoCodeFromErrno(int err) {
 }
 
 IoError::IoError(int code, std::string fileName)
-    : std::runtime_error(IoErrorText(code)), code_(code), fileName_(std::move(fileName)) {}
+    : std::runtime_error(IoErrorText(code)), code_(code), fileName_(std::move(fileName)), reason_(what()) {}
+
+IoError::IoError(int code, std::string fileName, std::string reason)
+    : std::runtime_error(fileName.empty() ? reason : fileName + ": " + reason), code_(code),
+      fileName_(std::move(fileName)), reason_(std::move(reason)) {}
+
+IoError ErrnoError(int err, const std::string& fileName) {
+  const int code = IoCodeFromErrno(err);
+  switch (err) {
+    case ELOOP: return IoError(code, fileName, "it is a link that leads round in a loop");
+    case EISDIR: return IoError(code, fileName, "it is a folder, not a file");
+    case EBADF: return IoError(code, fileName, "it is not open");
+    default: return IoError(code, fileName);
+  }
+}
 
 std::string UserMessage(const std::exception& error) { return error.what(); }
+
+std::string CauseText(const std::exception& error) {
+  if (const auto* io = dynamic_cast<const IoError*>(&error)) return io->reason();
+  return error.what();
+}
 
 }  // namespace platform

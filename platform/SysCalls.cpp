@@ -1,9 +1,12 @@
 #include "platform/SysCalls.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace platform {
 
@@ -14,6 +17,22 @@ int SysCalls::Fsync(int fd) const { return ::fsync(fd); }
 int SysCalls::Close(int fd) const { return ::close(fd); }
 int SysCalls::Rename(const char* from, const char* to) const { return std::rename(from, to); }
 int SysCalls::Unlink(const char* path) const { return ::unlink(path); }
+
+int SysCalls::Lstat(const char* path, struct stat* info) const { return ::lstat(path, info); }
+int SysCalls::Stat(const char* path, struct stat* info) const { return ::stat(path, info); }
+int SysCalls::Fstat(int fd, struct stat* info) const { return ::fstat(fd, info); }
+int SysCalls::Fchmod(int fd, mode_t mode) const { return ::fchmod(fd, mode); }
+int SysCalls::Fchown(int fd, uid_t owner, gid_t group) const { return ::fchown(fd, owner, group); }
+int SysCalls::Ftruncate(int fd, off_t length) const { return ::ftruncate(fd, length); }
+int SysCalls::Fcntl(int fd, int command, int argument) const { return ::fcntl(fd, command, argument); }
+int SysCalls::Chdir(const char* path) const { return ::chdir(path); }
+int SysCalls::Access(const char* path, int mode) const { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); }
+ssize_t SysCalls::GetRandom(void* buffer, size_t size) const { return ::getrandom(buffer, size, 0); }
+
+std::string SysCalls::RealPath(const char* path) const {
+  const std::unique_ptr<char, void (*)(void*)> real(::realpath(path, nullptr), std::free);
+  return real ? std::string(real.get()) : std::string();
+}
 
 const SysCalls& RealSysCalls() {
   static const SysCalls real;

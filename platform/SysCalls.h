@@ -2,9 +2,11 @@
 // tests hand in their own to make a write fall short or a rename fail.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
 
 namespace platform {
 
@@ -19,6 +21,22 @@ class SysCalls {
   virtual int Close(int fd) const;
   virtual int Rename(const char* from, const char* to) const;
   virtual int Unlink(const char* path) const;
+
+  virtual int Lstat(const char* path, struct stat* info) const;
+  virtual int Stat(const char* path, struct stat* info) const;
+  virtual int Fstat(int fd, struct stat* info) const;
+  virtual int Fchmod(int fd, mode_t mode) const;
+  virtual int Fchown(int fd, uid_t owner, gid_t group) const;
+  virtual int Ftruncate(int fd, off_t length) const;
+  // fcntl with an int argument (F_GETFL, F_SETFL).
+  virtual int Fcntl(int fd, int command, int argument) const;
+  virtual int Chdir(const char* path) const;
+  // access(2) for the effective user, as an open would be judged.
+  virtual int Access(const char* path, int mode) const;
+  // getrandom(2) without flags.
+  virtual ssize_t GetRandom(void* buffer, size_t size) const;
+  // realpath(3): the empty text on failure, with the cause in errno.
+  virtual std::string RealPath(const char* path) const;
 };
 
 const SysCalls& RealSysCalls();

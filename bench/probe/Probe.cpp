@@ -132,6 +132,8 @@ void Probe::StartWatching() {
   watching_ = true;
   step_ = Step::Watching;
   qApp->installEventFilter(this);
+  // Whether keys, and a game controller's, would be taken while watched.
+  std::printf("active_window %d\n", form_.isActiveWindow() ? 1 : 0);
   std::printf("ready\n");
   std::fflush(stdout);
 }

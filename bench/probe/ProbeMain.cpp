@@ -6,6 +6,9 @@
 //   woolbix-probe title-hold S       the title screen for S seconds
 //   woolbix-probe play-hold S        into play, then S seconds without a key
 //   woolbix-probe play [MOST_TICKS]  play the level until it ends
+//
+// With --pad last, a game controller is plugged in first: one that SDL makes
+// inside the program, which the game finds and watches as it would a real one.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +19,7 @@
 #include "frontend/GameProgram.h"
 #include "frontend/GameSession.h"
 #include "frontend/Unit1.h"
+#include "platform/pad/VirtualPad.h"
 
 namespace {
 
@@ -33,10 +37,13 @@ int main(int argc, char** argv) {
   bench::PrintMainReached();
   const std::optional<bench::ProbeMode> mode = argc > 1 ? ModeNamed(argv[1]) : std::nullopt;
   if (!mode) {
-    std::fprintf(stderr, "usage: %s title | title-hold SECONDS | play-hold SECONDS | play [MOST_TICKS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s title | title-hold SECONDS | play-hold SECONDS | play [MOST_TICKS]  [--pad]\n", argv[0]);
     return 2;
   }
-  const int count = argc > 2 ? std::atoi(argv[2]) : 0;
+  const bool withPad = argc > 2 && std::strcmp(argv[argc - 1], "--pad") == 0;
+  const int count = argc > 2 && !(withPad && argc == 3) ? std::atoi(argv[2]) : 0;
+  std::optional<platform::VirtualPad> pad;
+  if (withPad) pad.emplace();
 
   std::optional<bench::Probe> probe;
   return frontend::RunGame(argc, argv, [&](frontend::TForm1& form, frontend::GameSession& session) {

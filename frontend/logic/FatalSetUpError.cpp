@@ -5,7 +5,7 @@
 namespace frontend {
 
 void ThrowReadError(const std::string& fileName, const std::exception& error) {
-  throw std::runtime_error("Can't read " + fileName + ": " + platform::UserMessage(error));
+  throw std::runtime_error("Can't read " + fileName + ": " + platform::CauseText(error));
 }
 
 }  // namespace frontend

@@ -13,9 +13,11 @@ void ReadLevelList(GameLevels& levels, const std::string& levelListFileName) {
     throw FatalSetUpError("Can't find " + levelListFileName + ". Oh bugger.");
   try {
     platform::TextReader file(platform::ResolveFileName(levelListFileName));
+    // One lookup for the whole list: a folder of many files is read once, not once a line.
+    platform::FileLookup lookup;
     while (!file.Eof() && levels.LevelCount < kMaxLevels) {
       std::string line = file.ReadLine();
-      if (!line.empty() && platform::EntryExists(line)) {
+      if (!line.empty() && lookup.Exists(line)) {
         ++levels.LevelCount;
         levels.LevelList[levels.LevelCount] = std::move(line);
       }

@@ -7,8 +7,10 @@ namespace frontend {
 SoundCues MakeSoundCues(platform::SoundPlayer& munchies, platform::SoundPlayer& numnum,
                         platform::SoundPlayer& woolbix, platform::SoundPlayer& snailz) {
   using platform::DeviceKind;
-  return SoundCues{SoundCue(munchies, DeviceKind::WaveAudio), SoundCue(numnum, DeviceKind::Automatic),
-                   SoundCue(woolbix, DeviceKind::Automatic), SoundCue(snailz, DeviceKind::Automatic)};
+  return SoundCues{SoundCue(munchies, DeviceKind::WaveAudio, "munchiessound"),
+                   SoundCue(numnum, DeviceKind::Automatic, "numnumsound"),
+                   SoundCue(woolbix, DeviceKind::Automatic, "woolbixsound"),
+                   SoundCue(snailz, DeviceKind::Automatic, "snailzsound")};
 }
 
 void SetUpSoundCues(SoundCues& cues, const std::array<std::string, kSoundCount>& names, const ReportError& report) {
@@ -23,7 +25,16 @@ void SetUpSoundCues(SoundCues& cues, const std::array<std::string, kSoundCount>&
 void OpenCue(SoundCue& cue, const ReportError& report) {
   if (cue.Failed) return;
   try {
-    cue.Player.Open(platform::ResolveFileName(cue.FileName), cue.Kind);
+    if (cue.FileName.empty())
+      throw SoundCueError(std::string("The graphics set names no sound file for ") + cue.Name + ": its line is empty",
+                          "its line is empty");
+    try {
+      cue.Player.Open(platform::ResolveFileName(cue.FileName), cue.Kind);
+    } catch (const std::exception& error) {
+      // The sound library's text names neither the file nor the cue.
+      throw SoundCueError("Can't open the sound \"" + cue.FileName + "\" for " + cue.Name + ": " + error.what(),
+                          error.what());
+    }
   } catch (const std::exception& error) {
     cue.Failed = true;
     report(error);

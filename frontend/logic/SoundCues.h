@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "frontend/logic/ReportError.h"
 #include "frontend/logic/SetEntries.h"
@@ -14,13 +16,22 @@
 namespace frontend {
 
 struct SoundCue {
-  SoundCue(platform::SoundPlayer& player, platform::DeviceKind kind) : Player(player), Kind(kind) {}
+  SoundCue(platform::SoundPlayer& player, platform::DeviceKind kind, const char* name)
+      : Player(player), Kind(kind), Name(name) {}
   platform::SoundPlayer& Player;
   platform::DeviceKind Kind;
+  const char* Name;      // "munchiessound" ..., for messages
   std::string FileName;  // as the graphics set names it
   // Set when an open has failed: the failure was reported, and from then on
   // the game goes on without this cue rather than reporting it again.
   bool Failed = false;
+};
+
+// An open that failed: the text names the file and the cue, Cause is the
+// reason alone.
+struct SoundCueError : std::runtime_error {
+  SoundCueError(const std::string& text, std::string cause) : std::runtime_error(text), Cause(std::move(cause)) {}
+  std::string Cause;
 };
 
 struct SoundCues {
@@ -38,7 +49,8 @@ SoundCues MakeSoundCues(platform::SoundPlayer& munchies, platform::SoundPlayer& 
 void SetUpSoundCues(SoundCues& cues, const std::array<std::string, kSoundCount>& soundFileNames,
                     const ReportError& report);
 
-// A failed open is reported once and leaves the cue silent.
+// A failed open is reported once, naming the file and the cue, and leaves
+// the cue silent.
 void OpenCue(SoundCue& cue, const ReportError& report);
 // Does nothing for a cue whose open failed.
 void PlayCue(SoundCue& cue, bool wait, const platform::WhileWaiting& whileWaiting = {});

@@ -1,22 +1,15 @@
 #include "platform/qt/TextConversion.h"
 
 #include <algorithm>
-#include <array>
 
 #include <QFile>
 #include <QStringDecoder>
 
+#include "platform/CodePage1252.h"
+
 namespace platform {
 
 namespace {
-
-// Code page 1252 at 0x80..0x9F. The five bytes it leaves undefined map to the
-// control characters of the same number, as Windows itself maps them.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 bool IsAscii(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -25,19 +18,15 @@ bool IsAscii(std::string_view bytes) {
 QString FromCodePage1252(std::string_view bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool high = byte >= 0x80 && byte < 0xA0;
-    text.append(QChar(high ? kHighControls[byte - 0x80] : char16_t{byte}));
-  }
+  for (char c : bytes) text.append(QChar(CodePage1252ToUnicode(static_cast<unsigned char>(c))));
   return text;
 }
 
 char ToCodePage1252(char16_t unit) {
   if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
-  const auto found = std::find(kHighControls.begin(), kHighControls.end(), unit);
-  if (found == kHighControls.end()) return '?';
-  return static_cast<char>(0x80 + (found - kHighControls.begin()));
+  for (int byte = 0x80; byte < 0xA0; ++byte)
+    if (CodePage1252ToUnicode(static_cast<unsigned char>(byte)) == unit) return static_cast<char>(byte);
+  return '?';
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
+#include <optional>
 #include <thread>
+
+#include "platform/ByteFile.h"
+#include "platform/IoError.h"
+#include "platform/sound/MidiLength.h"
 
 #include "platform/sound/SoundError.h"
 #include "platform/sound/SoundSystem.h"
@@ -21,10 +27,53 @@ struct RWopsClose {
 };
 using RWops = std::unique_ptr<SDL_RWops, RWopsClose>;
 
-RWops OpenSoundFile(const std::string& fileName) {
-  RWops file(SDL_RWFromFile(fileName.c_str(), "rb"));
+// The file's bytes, read through the checked open: SDL reading the name
+// itself would wait for ever on a FIFO and read a device without end.
+std::string ReadSoundFile(const std::string& fileName) {
+  try {
+    return ReadWholeFile(fileName);
+  } catch (const IoError& error) {
+    throw SoundError(CauseText(error));
+  }
+}
+
+RWops MemoryFile(const std::string& bytes) {
+  RWops file(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   if (!file) throw SoundError(SDL_GetError());
   return file;
+}
+
+std::string Minutes(double seconds) {
+  const long whole = std::lround(seconds / 60);
+  if (whole < 1) return std::to_string(std::lround(seconds)) + " seconds";
+  return std::to_string(whole) + (whole == 1 ? " minute" : " minutes");
+}
+
+// How long the sound plays, told without decoding it; nullopt when the
+// sound library cannot tell.
+std::optional<double> PlayingSeconds(const std::string& bytes) {
+  if (IsMidi(bytes)) return MidiSeconds(bytes);
+  Mix_Music* music = Mix_LoadMUS_RW(MemoryFile(bytes).release(), 1);
+  if (music == nullptr) return std::nullopt;
+  const double seconds = Mix_MusicDuration(music);
+  Mix_FreeMusic(music);
+  if (seconds < 0) return std::nullopt;
+  return seconds;
+}
+
+// The mixer decodes a sound whole, into memory, before it plays: a few bytes
+// of MIDI or a WAV of one sample a second would unpack to gigabytes. So the
+// length is looked at first, and a sound past the limit is never decoded.
+void RequireBoundedLength(const std::string& bytes) {
+  const std::optional<double> seconds = PlayingSeconds(bytes);
+  const double limit = static_cast<double>(kMaxSoundLength.count());
+  if (seconds && *seconds > limit)
+    throw SoundError("it plays for " + Minutes(*seconds) + ", and a sound may last " + Minutes(limit) + " at most");
+  if (seconds) return;
+  if (IsMidi(bytes)) throw SoundError("it is a damaged MIDI file: how long it plays cannot be told");
+  if (bytes.size() > kMaxSoundBytesOfUnknownLength)
+    throw SoundError("how long it plays cannot be told before it is decoded, and a file of that kind may be " +
+                     std::to_string(kMaxSoundBytesOfUnknownLength >> 20) + " MB at most");
 }
 
 // The wave-audio device takes WAV files and nothing else, while the mixer
@@ -43,7 +92,10 @@ void RequireWave(SDL_RWops* file) {
 
 void MixerSoundPlayer::ChunkFree::operator()(Mix_Chunk* chunk) const noexcept { Mix_FreeChunk(chunk); }
 
-MixerSoundPlayer::MixerSoundPlayer(SoundSystem& system) : system_(system), channel_(system.ReserveChannel()) {}
+MixerSoundPlayer::MixerSoundPlayer(SoundSystem& system) : system_(system), channel_(system.ReserveChannel()) {
+  // A channel handed back by a muted player keeps its volume.
+  SetMuted(false);
+}
 
 MixerSoundPlayer::~MixerSoundPlayer() {
   Close();
@@ -52,11 +104,19 @@ MixerSoundPlayer::~MixerSoundPlayer() {
 
 void MixerSoundPlayer::Open(const std::string& fileName, DeviceKind kind) {
   Close();
-  RWops file = OpenSoundFile(fileName);
+  const std::string bytes = ReadSoundFile(fileName);
+  if (bytes.empty()) throw SoundError("it is empty");
+  RWops file = MemoryFile(bytes);
+  RequireBoundedLength(bytes);
   if (kind == DeviceKind::WaveAudio) RequireWave(file.get());
   Mix_Chunk* chunk = Mix_LoadWAV_RW(file.release(), 1);
   if (chunk == nullptr) throw SoundError(Mix_GetError());
   chunk_.reset(chunk);
+  if (Length() > kMaxSoundLength) {
+    chunk_.reset();
+    throw SoundError("it plays for longer than " + Minutes(static_cast<double>(kMaxSoundLength.count())) +
+                     ", the most a sound may last");
+  }
 }
 
 void MixerSoundPlayer::Play(bool wait, const WhileWaiting& whileWaiting) {
@@ -69,6 +129,11 @@ void MixerSoundPlayer::Play(bool wait, const WhileWaiting& whileWaiting) {
     if (whileWaiting) whileWaiting();
     std::this_thread::sleep_for(kWaitPoll);
   }
+}
+
+// The channel's own volume, which the mixer keeps from play to play.
+void MixerSoundPlayer::SetMuted(bool muted) noexcept {
+  Mix_Volume(channel_, muted ? 0 : MIX_MAX_VOLUME);
 }
 
 void MixerSoundPlayer::Close() noexcept {

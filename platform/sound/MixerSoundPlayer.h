@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,14 @@
 struct Mix_Chunk;
 
 namespace platform {
+
+// The longest sound a player takes. A sound is decoded whole into memory,
+// 10 MB a minute at the device's rate, and every sound of the game is a cue.
+inline constexpr std::chrono::seconds kMaxSoundLength{300};
+// A file whose length the sound library cannot tell before decoding it (a
+// Creative Voice file, say) is decoded only up to this size, which bounds
+// what it can unpack to.
+inline constexpr std::size_t kMaxSoundBytesOfUnknownLength = std::size_t{2} << 20;
 
 class SoundSystem;
 
@@ -25,6 +34,7 @@ class MixerSoundPlayer final : public SoundPlayer {
   void Open(const std::string& fileName, DeviceKind kind) override;
   void Play(bool wait, const WhileWaiting& whileWaiting = {}) override;
   void Close() noexcept override;
+  void SetMuted(bool muted) noexcept override;
   bool IsOpen() const noexcept override { return chunk_ != nullptr; }
   bool IsPlaying() const noexcept override;
 
@@ -52,6 +62,7 @@ class UnavailableSoundPlayer final : public SoundPlayer {
   void Open(const std::string& fileName, DeviceKind kind) override;
   void Play(bool wait, const WhileWaiting& whileWaiting = {}) override;
   void Close() noexcept override {}
+  void SetMuted(bool) noexcept override {}
   bool IsOpen() const noexcept override { return false; }
   bool IsPlaying() const noexcept override { return false; }
 

@@ -36,6 +36,12 @@ class SoundPlayer {
   // Releases the device; nothing happens if the player is not open.
   virtual void Close() noexcept = 0;
 
+  // A muted player plays exactly as loud ones do, to the same end at the
+  // same time, at volume zero: whatever waits for a sound waits as long.
+  // Takes effect at once on a sound that is sounding, and holds across
+  // opens and closes.
+  virtual void SetMuted(bool muted) noexcept = 0;
+
   virtual bool IsOpen() const noexcept = 0;
   // True while a play is sounding.
   virtual bool IsPlaying() const noexcept = 0;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,48 @@ TEST(GameFolderTest, SoundsArePcmWavesOfTheirLengthsWithoutClipping) {
     EXPECT_LE(f.peak, 0.9 * 32767) << name;
     EXPECT_GE(f.peak, 0.3 * 32767) << name << " is too quiet";
   }
+}
+
+// The mean sample as a share of full scale.
+double Offset(const Sound& sound) {
+  double sum = 0;
+  for (std::int16_t s : sound.samples) sum += s;
+  return sum / 32768.0 / static_cast<double>(sound.samples.size());
+}
+
+// The share of the sound's energy between two frequencies, by a plain DFT
+// of the bins in the band against the whole energy (Parseval).
+double EnergyShare(const Sound& sound, double lowHz, double highHz) {
+  const std::size_t n = sound.samples.size();
+  double total = 0;
+  for (std::int16_t s : sound.samples) total += static_cast<double>(s) * s;
+  const auto first = static_cast<std::size_t>(std::ceil(lowHz * n / sound.rate));
+  const auto last = static_cast<std::size_t>(std::floor(highHz * n / sound.rate));
+  double band = 0;
+  for (std::size_t k = first; k <= last; ++k) {
+    double re = 0, im = 0;
+    const double step = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      re += sound.samples[i] * std::cos(step * static_cast<double>(i));
+      im -= sound.samples[i] * std::sin(step * static_cast<double>(i));
+    }
+    band += 2 * (re * re + im * im) / static_cast<double>(n);  // the bin and its mirror
+  }
+  return band / total;
+}
+
+Sound SoundOnLine(std::size_t line) {
+  return DecodeWav(ReadBytes(kGameDir / SetLines("gfx.dat").at(line - 1))).sound;
+}
+
+TEST(GameFolderTest, NoSoundCarriesAConstantOffset) {
+  for (std::size_t line = 14; line <= 17; ++line) EXPECT_NEAR(Offset(SoundOnLine(line)), 0, 0.005) << "line " << line;
+}
+
+// The snail's meal is the warning the player most needs, and small speakers
+// give next to nothing below a few hundred hertz.
+TEST(GameFolderTest, TheSnailsMealSoundsMostlyWhereSmallSpeakersCarry) {
+  EXPECT_GT(EnergyShare(SoundOnLine(16), 400, 1000), 0.5);
 }
 
 }  // namespace

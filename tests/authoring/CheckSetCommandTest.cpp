@@ -148,6 +148,21 @@ const SetCase kSetCases[] = {
      "  line 9, Sheep picture: \"t6.bmp\": error: a PNG picture: tile pictures are Windows bitmaps (BMP)", kOneError},
     {"TileWrongSize", [](const GameFolder& f) { f.WritePicture("t9.bmp", TilePicture(rules::Player, 31, 30)); },
      "  line 12, Player picture: \"t9.bmp\": error: 31 x 30 pixels: a tile is 30 x 30", kOneError},
+    {"SavedAsUtf16",
+     [](const GameFolder& f) {
+       std::string bytes = "\xFF\xFE";
+       for (const std::string& line : GameFolder::StandardSetLines())
+         for (char c : line + "\r\n") bytes += std::string{c, '\0'};
+       f.WriteBytes("gfx.dat", bytes);
+     },
+     "  the file: error: not text: it holds zero bytes, so it was saved as UTF-16 or is no text at all: the game "
+     "stops with \"GFX.DAT is not a text file",
+     kOneError},
+    {"IntroSoundOverAMinute",
+     [](const GameFolder& f) { f.WriteBytes("woolbix.wav", testing_support::WaveFileBytes(61s, 100)); },
+     "  line 14, woolbixsound: \"woolbix.wav\": ok, WAV, 61.000 s; warning: it plays for 61.000 s, over a minute: "
+     "every level intro waits for it to end",
+     kOneWarning},
     {"SoundMissing", [](const GameFolder& f) { f.Remove("woolbix.wav"); },
      "  line 14, woolbixsound: \"woolbix.wav\": error: not found: the game goes on without this cue", kOneError},
     {"SoundUndecodable", [](const GameFolder& f) { f.WriteBytes("snailz.wav", "no sound at all, not even a header"); },

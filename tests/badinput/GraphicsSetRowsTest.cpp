@@ -71,7 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                    lines[1] = std::string(300, 'L');
                    f.WriteText("gfx.dat", lines);
                  },
-                 "Can't find " + std::string(255, 'L') + ". Oh bugger."}),
+                 "Can't find " + std::string(255, 'L') + ". Oh bugger."},
+        // Once, for the whole file, rather than a box for each of its names.
+        FatalRow{"SavedAsUtf16",
+                 [](const GameFolder& f) {
+                   std::string bytes = "\xFF\xFE";
+                   for (char c : SetBytes(20)) bytes += std::string{c, '\0'};
+                   f.WriteBytes("gfx.dat", bytes);
+                 },
+                 "GFX.DAT is not a text file: it holds zero bytes, as a file saved as UTF-16 does. Save it as plain "
+                 "text."}),
     [](const testing::TestParamInfo<FatalRow>& info) { return std::string(info.param.name); });
 
 struct AcceptedRow {

@@ -82,14 +82,19 @@ TEST_P(SoundRowTest, IsToldOnceWhenTheCueIsOpenedAndTheGameGoesOnWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SoundRowTest,
     testing::Values(
-        SoundRow{"EventCueMissing", "munchies.wav", std::nullopt, true, "Couldn't open munchies.wav."},
-        SoundRow{"EventCueEmpty", "munchies.wav", "", true, "Could not read RIFF header."},
+        SoundRow{"EventCueMissing", "munchies.wav", std::nullopt, true, "Can't open the sound \"munchies.wav\" for munchiessound: File not found."},
+        SoundRow{"EventCueEmpty", "munchies.wav", "", true,
+                 "Can't open the sound \"munchies.wav\" for munchiessound: it is empty."},
         SoundRow{"WaveCueNotAWave", "munchies.wav", testing_support::VoiceFileBytes(40ms), true,
-                 "Could not find RIFF or WAVE identifiers (not a Waveform file)."},
-        SoundRow{"EventCueUndecodable", "numnum.wav", kNoise, true, "Missing fmt chunk in WAVE file."},
-        SoundRow{"IntroCueMissing", "woolbix.wav", std::nullopt, false, "Couldn't open woolbix.wav."},
-        SoundRow{"IntroCueEmpty", "snailz.wav", "", false, "Couldn't read first 4 bytes of audio data."},
-        SoundRow{"IntroCueUndecodable", "woolbix.wav", kNoise, false, "Missing fmt chunk in WAVE file."}),
+                 "Can't open the sound \"munchies.wav\" for munchiessound: Could not find RIFF or WAVE identifiers (not a "
+                 "Waveform file)."},
+        SoundRow{"EventCueUndecodable", "numnum.wav", kNoise, true,
+                 "Can't open the sound \"numnum.wav\" for numnumsound: Missing fmt chunk in WAVE file."},
+        SoundRow{"IntroCueMissing", "woolbix.wav", std::nullopt, false, "Can't open the sound \"woolbix.wav\" for woolbixsound: File not found."},
+        SoundRow{"IntroCueEmpty", "snailz.wav", "", false,
+                 "Can't open the sound \"snailz.wav\" for snailzsound: it is empty."},
+        SoundRow{"IntroCueUndecodable", "woolbix.wav", kNoise, false,
+                 "Can't open the sound \"woolbix.wav\" for woolbixsound: Missing fmt chunk in WAVE file."}),
     [](const testing::TestParamInfo<SoundRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(WindowTest, ALevelThatCannotBeLoadedIsReportedAndTheGameGoesBackToTheTitl
   OpenWindow();
   folder.WriteBytes("level01.lvl", std::string("\x01\x00\x00", 3));  // cut short
   Click(form->playthegamebutton);
-  EXPECT_EQ(BoxTexts(), (Texts{"Read beyond end of file."}));
+  EXPECT_EQ(BoxTexts(), (Texts{"Level file level01.lvl: Read beyond end of file."}));
   EXPECT_EQ(Visible(), kTitleScreen);
   EXPECT_EQ(session.State.Running, 0);
   EXPECT_TRUE(woolbix.calls.empty());
@@ -86,13 +86,15 @@ TEST_F(WindowTest, TheAboutScreenShowsTheLegendAlsoAfterAFinalScreen) {
 
 TEST_F(WindowTest, ASoundCueThatFailsToOpenIsReportedOnceAndTheGameGoesOnWithoutIt) {
   WriteGame({OneStepWin()});
-  munchies.openError = "Couldn't open munchies.wav";
+  munchies.openError = "File not found";
   woolbix.openError = "Unrecognized audio format";
   OpenWindow();
-  EXPECT_EQ(BoxTexts(), (Texts{"Couldn't open munchies.wav."}));
+  const std::string munchiesFailure = "Can't open the sound \"munchies.wav\" for munchiessound: File not found.";
+  EXPECT_EQ(BoxTexts(), (Texts{munchiesFailure}));
   EXPECT_EQ(session.Levels.LevelCount, 1);  // start-up went on
   Click(form->playthegamebutton);
-  EXPECT_EQ(BoxTexts(), (Texts{"Couldn't open munchies.wav.", "Unrecognized audio format."}));
+  EXPECT_EQ(BoxTexts(),
+            (Texts{munchiesFailure, "Can't open the sound \"woolbix.wav\" for woolbixsound: Unrecognized audio format."}));
   EXPECT_EQ(Visible(), kLevelIntroScreen);
   EXPECT_EQ(snailz.starts, 1);
   Click(form->Button1);

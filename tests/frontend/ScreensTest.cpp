@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/support/WindowFixture.h"
 
@@ -110,6 +111,20 @@ TEST_F(WindowTest, TheIntroShowsItsButtonOnlyAfterBothCuesHaveEnded) {
   EXPECT_EQ(snailz.calls, (Calls{"Open auto snailz.wav", "Play wait", "Close"}));
   EXPECT_FALSE(woolbix.IsOpen());
   EXPECT_FALSE(snailz.IsOpen());
+}
+
+// However long the cue, closing the window ends the wait.
+TEST_F(WindowTest, ClosingTheWindowWhileAnIntroCuePlaysEndsTheIntro) {
+  WriteGame({OneStepWin()});
+  OpenWindow();
+  woolbix.waitingCalls = 1'000'000'000;  // as good as for ever
+  QTimer::singleShot(0, form.get(), [this] { form->close(); });
+  Click(form->playthegamebutton);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(woolbix.calls, (Calls{"Open auto woolbix.wav", "Play wait", "Close"}));
+  EXPECT_EQ(snailz.calls, (Calls{"Open auto snailz.wav", "Close"}));  // never played
+  EXPECT_FALSE(form->Button1->isVisible());
+  EXPECT_EQ(session.State.Running, 0);
 }
 
 TEST_F(WindowTest, AnIntroCueTheSoundSystemRefusesDoesNotHoldUpTheIntro) {

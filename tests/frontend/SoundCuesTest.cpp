@@ -49,9 +49,9 @@ TEST_F(SoundCuesTest, AnEventCueStillSoundingGoesOnAndOneThatEndedStartsAgain) {
 }
 
 TEST_F(SoundCuesTest, ACueThatFailsToOpenIsReportedOnceAndThenStaysSilent) {
-  munchies.openError = "Couldn't open line17.wav";
+  munchies.openError = "File not found";
   frontend::SetUpSoundCues(cues, names, report);
-  ASSERT_EQ(reports, (Calls{"Couldn't open line17.wav"}));
+  ASSERT_EQ(reports, (Calls{"Can't open the sound \"line17.wav\" for munchiessound: File not found"}));
   // The next cue is still opened, and later uses of the failed one are quiet.
   EXPECT_EQ(numnum.calls, (Calls{"Open auto line16.mp3"}));
   frontend::PlayCue(cues.munchiessound, false);
@@ -65,6 +65,12 @@ TEST_F(SoundCuesTest, NamesWrittenForTheOldPlatformFindTheirFiles) {
   folder.WriteBytes("Sounds/Munch.wav", "RIFF");
   frontend::SetUpSoundCues(cues, {"a", "b", "c", "SOUNDS\\MUNCH.WAV"}, report);
   EXPECT_EQ(munchies.calls, (Calls{"Open wave Sounds/Munch.wav"}));
+}
+
+TEST_F(SoundCuesTest, AnEmptySoundLineIsToldWithItsCueAndOpensNothing) {
+  frontend::SetUpSoundCues(cues, {"a", "b", "c", ""}, report);
+  EXPECT_EQ(reports, (Calls{"The graphics set names no sound file for munchiessound: its line is empty"}));
+  EXPECT_TRUE(munchies.calls.empty());
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // Installing a graphics set while the system calls fail as the input says:
 // afterwards gfx.dat holds, byte for byte, either the old set or the new one,
 // and nothing else is left behind unless a crash or a failed clean-up did it.
+// The one exception is a start directory that the system says cannot be
+// written (a fault of the folder's access test): gfx.dat is then written in
+// place, and a failure may leave it a mix, the new set's first bytes over the
+// old set's.
 //
 // The input is text: a flags character, the fault schedule, '|', the old
 // gfx.dat, '|', and the new set (the rest). Flags: '0' + 1 when there is an
 // old gfx.dat, + 2 when it is read-only, + 4 when gfx.dat is a link to
-// kept/current.dat that holds it. Each system call of the install takes the next schedule
+// kept/current.dat that holds it; the link is replaced by the new set and
+// kept/current.dat is never written. Each system call of the install takes the next schedule
 // character: 'a' fails it with ENOSPC, 'b' with EIO, 'c' with EACCES, 'd'
 // with EINTR, 'e' makes a read or a write do half of what was asked, 'f' a
 // write that writes nothing, 'g' a crash (this call and every later one
@@ -28,6 +33,7 @@
 
 #include "manager/InstallSet.h"
 #include "platform/IoError.h"
+#include "platform/SafeWrite.h"
 #include "platform/SysCalls.h"
 #include "tests/support/LevelBuilder.h"
 
@@ -80,11 +86,13 @@ struct Written {
 
 class FaultySysCalls final : public platform::SysCalls {
  public:
-  FaultySysCalls(std::string_view schedule, std::string gfxDat, std::string target)
-      : schedule_(schedule), gfxDat_(std::move(gfxDat)), target_(std::move(target)) {}
+  FaultySysCalls(std::string_view schedule, std::string gfxDat, std::string linkedTo)
+      : schedule_(schedule), gfxDat_(std::move(gfxDat)), linkedTo_(std::move(linkedTo)) {}
 
   int Open(const char* path, int flags, mode_t mode) const override {
-    if ((path == gfxDat_ || path == target_) && (flags & O_ACCMODE) != O_RDONLY) Fail("gfx.dat itself opened for writing");
+    const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+    if (writing && path == linkedTo_) Fail("the file gfx.dat led to opened for writing");
+    if (writing && path == gfxDat_ && !inPlace_) Fail("gfx.dat itself opened for writing in a writable folder");
     if (const int err = Fault(); err != 0) return errno = err, -1;
     const int fd = SysCalls::Open(path, flags, mode);
     if (fd >= 0 && (flags & O_ACCMODE) != O_RDONLY) {
@@ -149,7 +157,31 @@ class FaultySysCalls final : public platform::SysCalls {
     return SysCalls::Unlink(path);
   }
 
+  int Lstat(const char* path, struct stat* info) const override { return Faulted() ? -1 : SysCalls::Lstat(path, info); }
+  int Stat(const char* path, struct stat* info) const override { return Faulted() ? -1 : SysCalls::Stat(path, info); }
+  int Fstat(int fd, struct stat* info) const override { return Faulted() ? -1 : SysCalls::Fstat(fd, info); }
+  int Fchmod(int fd, mode_t mode) const override { return Faulted() ? -1 : SysCalls::Fchmod(fd, mode); }
+  int Fchown(int fd, uid_t owner, gid_t group) const override { return Faulted() ? -1 : SysCalls::Fchown(fd, owner, group); }
+  int Ftruncate(int fd, off_t length) const override { return Faulted() ? -1 : SysCalls::Ftruncate(fd, length); }
+  int Fcntl(int fd, int command, int argument) const override { return Faulted() ? -1 : SysCalls::Fcntl(fd, command, argument); }
+  int Chdir(const char* path) const override { return Faulted() ? -1 : SysCalls::Chdir(path); }
+  ssize_t GetRandom(void* buffer, size_t size) const override { return Faulted() ? -1 : SysCalls::GetRandom(buffer, size); }
+
+  // A folder refused here is one the install must write gfx.dat in place in.
+  int Access(const char* path, int mode) const override {
+    const int err = Fault();
+    if (err == 0) return SysCalls::Access(path, mode);
+    if ((mode & X_OK) != 0 && (err == EACCES || err == EPERM || err == EROFS)) inPlace_ = true;
+    return errno = err, -1;
+  }
+
+  std::string RealPath(const char* path) const override {
+    if (const int err = Fault(); err != 0) return errno = err, std::string();
+    return SysCalls::RealPath(path);
+  }
+
   bool Crashed() const { return crashed_; }
+  bool InPlace() const { return inPlace_; }
   bool CleanUpFailed() const { return cleanUpFailed_; }
 
  private:
@@ -174,11 +206,18 @@ class FaultySysCalls final : public platform::SysCalls {
   }
 
   int Fault() const { return ErrnoFor(Next()); }
+  // True, with errno set, for a fault.
+  bool Faulted() const {
+    const int err = Fault();
+    if (err != 0) errno = err;
+    return err != 0;
+  }
 
   std::string_view schedule_;
   std::string gfxDat_;
-  std::string target_;
+  std::string linkedTo_;
   mutable std::size_t at_ = 0;
+  mutable bool inPlace_ = false;
   mutable bool crashed_ = false;
   mutable bool cleanUpFailed_ = false;
   mutable std::map<int, std::string> paths_;
@@ -195,24 +234,25 @@ mode_t PermissionsOf(const fs::path& file) {
 struct StartDirectory {
   fs::path root;
   fs::path gfxDat;
-  fs::path target;  // the file that holds the set in use
+  fs::path linkedTo;  // the file a linked gfx.dat leads to
   fs::path setFile;
 
   explicit StartDirectory(const fs::path& scratch)
-      : root(scratch / "start"), gfxDat(root / "gfx.dat"), target(gfxDat), setFile(root / "new.wbx") {}
+      : root(scratch / "start"), gfxDat(root / "gfx.dat"), setFile(root / "new.wbx") {}
 
   void Lay(const Input& input) {
     std::error_code ignored;
     fs::remove_all(root, ignored);
     fs::create_directories(root / "kept");
     testing_support::WriteFile(setFile, input.set);
+    fs::path holder = gfxDat;
     if (input.linked) {
-      target = root / "kept" / "current.dat";
-      fs::create_symlink(target, gfxDat);
+      linkedTo = holder = root / "kept" / "current.dat";
+      fs::create_symlink(linkedTo, gfxDat);
     }
     if (!input.oldExists) return;
-    testing_support::WriteFile(target, input.old);
-    ::chmod(target.c_str(), input.oldReadOnly ? 0444 : 0640);
+    testing_support::WriteFile(holder, input.old);
+    ::chmod(holder.c_str(), input.oldReadOnly ? 0444 : 0640);
   }
 
   // Every entry but the ones laid.
@@ -221,7 +261,7 @@ struct StartDirectory {
     for (const fs::path& folder : {root, root / "kept"})
       for (const auto& entry : fs::directory_iterator(folder)) {
         const fs::path& p = entry.path();
-        if (p != gfxDat && p != setFile && p != target && p != root / "kept") ++count;
+        if (p != gfxDat && p != setFile && p != linkedTo && p != root / "kept") ++count;
       }
     return count;
   }
@@ -232,6 +272,14 @@ std::string Contents(const fs::path& file, bool& exists) {
   return exists ? testing_support::ReadFile(file) : std::string();
 }
 
+// What writing in place may leave when it fails: the new set's first bytes
+// over the old set, or the new set whole when only the end failed.
+bool IsMix(const std::string& now, const std::string& old, const std::string& set) {
+  for (std::size_t k = 0; k <= set.size() && k <= now.size() && now.compare(0, k, set, 0, k) == 0; ++k)
+    if (now.compare(k, std::string::npos, old, std::min(k, old.size())) == 0 || now == set) return true;
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -239,7 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Input input = Parse(std::string_view(reinterpret_cast<const char*>(data), size));
   StartDirectory start(scratch.path());
   start.Lay(input);
-  FaultySysCalls sys(input.schedule, start.gfxDat.string(), fs::weakly_canonical(start.target).string());
+  FaultySysCalls sys(input.schedule, start.gfxDat.string(), start.linkedTo.string());
 
   bool installed = false;
   bool refusedAsEmpty = false;
@@ -249,26 +297,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     installed = true;
   } catch (const woolart::EmptySetError&) {
     refusedAsEmpty = true;
+  } catch (const platform::WriteError& error) {
+    ioCode = error.code();
+    Require(error.reason() == platform::IoErrorText(error.code()), "a failed write with another text");
+    Require(error.what() == "Can't write " + start.gfxDat.string() + ": " + error.reason(), "a failed write not named");
   } catch (const platform::IoError& error) {
     ioCode = error.code();
     Require(error.what() == platform::IoErrorText(error.code()), "an I/O error with another text");
   }
 
   bool exists = false;
-  const std::string now = Contents(start.target, exists);
+  const std::string now = Contents(start.gfxDat, exists);
   const bool isOld = input.oldExists ? exists && now == input.old : !exists;
   const bool isNew = exists && now == input.set;
-  Require(isOld || isNew, "gfx.dat is neither the old set nor the new one");
-  if (input.linked) Require(fs::is_symlink(start.gfxDat), "gfx.dat is no longer a link");
+  const bool isMix = sys.InPlace() && exists && IsMix(now, input.old, input.set);
+  Require(isOld || isNew || isMix, "gfx.dat is neither the old set nor the new one");
+  if (input.linked) Require(testing_support::ReadFile(start.linkedTo) == input.old, "the set gfx.dat led to changed");
   Require(testing_support::ReadFile(start.setFile) == input.set, "the set file changed");
   if (sys.Crashed()) return 0;  // a crash may leave the new file behind, and no more can be said
 
   if (installed) {
     Require(isNew, "an install that returned without the new set");
     Require(!input.oldReadOnly, "a read-only gfx.dat replaced");
-    if (input.oldExists) Require(PermissionsOf(start.target) == 0640, "the old permissions lost");
+    if (input.oldExists) Require(PermissionsOf(start.gfxDat) == 0640, "the old permissions lost");
+    if (input.linked) Require(!fs::is_symlink(start.gfxDat), "a linked gfx.dat written through");
   } else {
-    Require(isOld, "a failed install that changed gfx.dat");
+    Require(isOld || isMix, "a failed install that changed gfx.dat");
+    if (input.linked) Require(fs::is_symlink(start.gfxDat), "a failed install that removed the link");
   }
   if (refusedAsEmpty) Require(input.set.empty(), "a set refused as empty that is not");
   if (!input.set.empty() && input.oldReadOnly && !installed)

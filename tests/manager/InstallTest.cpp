@@ -26,6 +26,9 @@ class InstallTest : public ManagerTest {
     WriteFile(start / "new.wbx", newSet);
   }
 
+  // The report of a failed install: it names gfx.dat and the cause.
+  std::string CantWrite(const char* cause) const { return "Can't write " + Start("gfx.dat") + ": " + cause + "."; }
+
   // Nothing written, nothing left behind, and the labels as they were.
   void ExpectNothingChanged() {
     EXPECT_EQ(ReadFile(start / "gfx.dat"), kOldSet);
@@ -103,7 +106,7 @@ TEST_F(InstallTest, AReadOnlyGfxDatIsRefusedAndKept) {
   Open();
   Pick("new.wbx");
   ClickUseIt();
-  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File access denied.")});
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox(CantWrite("File access denied").c_str())});
   EXPECT_TRUE(sys.created.empty());
   EXPECT_TRUE(sys.renamedTo.empty());
   EXPECT_EQ(PermissionsOf(start / "gfx.dat"), 0444u);
@@ -117,11 +120,11 @@ TEST_F(InstallTest, AFailureOnTheWayLeavesTheOldGfxDatWhole) {
     const char* report;
   };
   const Case cases[] = {
-      {"the new file cannot be created", [](BreakableSysCalls& s) { s.failCreate = EACCES; }, "File access denied."},
-      {"a write that falls short", [](BreakableSysCalls& s) { s.shortWrite = true; }, "Disk full."},
-      {"the bytes cannot be forced to the disk", [](BreakableSysCalls& s) { s.failFsync = EIO; }, "I/O error 162."},
-      {"closing the new file fails", [](BreakableSysCalls& s) { s.failCloseAfterWrite = ENOSPC; }, "Disk full."},
-      {"the rename fails", [](BreakableSysCalls& s) { s.failRename = EBUSY; }, "I/O error 1016."},
+      {"the new file cannot be created", [](BreakableSysCalls& s) { s.failCreate = EACCES; }, "File access denied"},
+      {"a write that falls short", [](BreakableSysCalls& s) { s.shortWrite = true; }, "Disk full"},
+      {"the bytes cannot be forced to the disk", [](BreakableSysCalls& s) { s.failFsync = EIO; }, "I/O error 162"},
+      {"closing the new file fails", [](BreakableSysCalls& s) { s.failCloseAfterWrite = ENOSPC; }, "Disk full"},
+      {"the rename fails", [](BreakableSysCalls& s) { s.failRename = EBUSY; }, "I/O error 1016"},
   };
   SetUpSets("New set\r\nlevels.lst\r\n");
   Open();
@@ -132,7 +135,7 @@ TEST_F(InstallTest, AFailureOnTheWayLeavesTheOldGfxDatWhole) {
     c.breakIt(sys);
     boxes.shown.clear();
     ClickUseIt();
-    EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox(c.report)});
+    EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox(CantWrite(c.report).c_str())});
     EXPECT_EQ(PermissionsOf(start / "gfx.dat"), 0640u);
     ExpectNothingChanged();
   }
@@ -157,23 +160,44 @@ TEST_F(InstallTest, AFullDiskLeavesTheOldGfxDatWhole) {
   ::setrlimit(RLIMIT_FSIZE, &before);
   ::signal(SIGXFSZ, oldSignal);
 
-  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("Disk full.")});
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox(CantWrite("Disk full").c_str())});
   ExpectNothingChanged();
 }
 
-TEST_F(InstallTest, AGfxDatThatIsALinkStaysALink) {
+// Writing through the link would overwrite the set it leads to.
+TEST_F(InstallTest, AGfxDatThatIsALinkIsReplacedAndTheSetItLedToKept) {
   std::filesystem::create_directory(temp.path() / "kept");
-  WriteFile(temp.path() / "kept" / "current.dat", kOldSet);
+  WriteFile(temp.path() / "kept" / "night.wbx", kOldSet);
+  ::chmod((temp.path() / "kept" / "night.wbx").c_str(), 0604);
   std::filesystem::remove(start / "gfx.dat");
-  std::filesystem::create_symlink(temp.path() / "kept" / "current.dat", start / "gfx.dat");
-  WriteFile(start / "new.wbx", "Linked set\r\n");
+  std::filesystem::create_symlink(temp.path() / "kept" / "night.wbx", start / "gfx.dat");
+  WriteFile(start / "new.wbx", "Day set\r\n");
   Open();
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Old set"));
   Pick("new.wbx");
   ClickUseIt();
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_TRUE(std::filesystem::is_symlink(start / "gfx.dat"));
-  EXPECT_EQ(ReadFile(temp.path() / "kept" / "current.dat"), "Linked set\r\n");
-  EXPECT_EQ(EntriesOf(temp.path() / "kept"), std::vector<std::string>{"current.dat"});
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(start / "gfx.dat")));
+  EXPECT_EQ(ReadFile(start / "gfx.dat"), "Day set\r\n");
+  EXPECT_EQ(PermissionsOf(start / "gfx.dat"), 0604u);
+  EXPECT_EQ(ReadFile(temp.path() / "kept" / "night.wbx"), kOldSet);
+  EXPECT_EQ(EntriesOf(temp.path() / "kept"), std::vector<std::string>{"night.wbx"});
+}
+
+// A folder from the old platform: the game finds its GFX.DAT, and so must
+// the manager, reading and installing over that file under its own name.
+TEST_F(InstallTest, AGfxDatNamedInAnotherCaseIsReadAndInstalledOver) {
+  std::filesystem::remove(start / "gfx.dat");
+  WriteFile(start / "GFX.DAT", kOldSet);
+  WriteFile(start / "new.wbx", "New set\r\n");
+  Open();
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Old set"));
+  EXPECT_TRUE(boxes.shown.empty());
+  Pick("new.wbx");
+  ClickUseIt();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(ReadFile(start / "GFX.DAT"), "New set\r\n");
+  EXPECT_EQ(EntriesOf(start), (std::vector<std::string>{"GFX.DAT", "new.wbx"}));
 }
 
 }  // namespace

@@ -106,10 +106,28 @@ TEST_F(ManagerTest, ADirectoryThatCannotBeEnteredIsReportedAndTheListsStay) {
   EXPECT_EQ(form->filedescription->text(), QStringLiteral("A set"));
 }
 
-TEST_F(ManagerTest, TheDriveListOffersTheMountedFileSystems) {
-  const QStringList drives = woolart::MountedDrives();
-  EXPECT_TRUE(drives.contains(QStringLiteral("/")));
-  EXPECT_TRUE(drives.contains(woolart::DriveOf(QString::fromStdString(start.string()))));
+QStringList DrivesOffered(const woolart::DriveList& list) {
+  QStringList roots;
+  for (int i = 0; i < list.count(); ++i) roots.append(list.itemData(i).toString());
+  return roots;
+}
+
+TEST_F(ManagerTest, TheDriveListOffersTheMountedFileSystemsTheRootAndTheStartDrive) {
+  Open();
+  const QStringList offered = DrivesOffered(*form->drives);
+  for (const QString& drive : woolart::MountedDrives()) EXPECT_TRUE(offered.contains(drive)) << drive.toStdString();
+  EXPECT_TRUE(offered.contains(QStringLiteral("/")));
+  const QString startDrive = woolart::DriveOf(QString::fromStdString(start.string()));
+  EXPECT_TRUE(offered.contains(startDrive));
+  EXPECT_EQ(form->drives->Drive(), startDrive);
+}
+
+// A mount table that lists neither, as in a chroot, and one that lists both.
+TEST(DriveListTest, TheRootAndTheStartDriveAreOfferedOnceWhateverTheMountTableSays) {
+  const QString start = QStringLiteral("/srv/games");
+  EXPECT_EQ(woolart::OfferedDrives({}, start), (QStringList{QStringLiteral("/"), start}));
+  EXPECT_EQ(woolart::OfferedDrives({start, QStringLiteral("/boot"), QStringLiteral("/")}, start),
+            (QStringList{QStringLiteral("/"), QStringLiteral("/boot"), start}));
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(ManagerTest, AStartDirectoryAtTheRootGetsNoDoubledSeparator) {
   ClickUseIt();
   ASSERT_EQ(sys.created.size(), 1u);
   EXPECT_EQ(sys.created[0].rfind('/'), 0u) << sys.created[0];
-  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File access denied.")});
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("Can't write /gfx.dat: File access denied.")});
 
   for (const auto& [directory, joined] : {std::pair{"/", "/gfx.dat"}, {"/home/ann", "/home/ann/gfx.dat"},
                                           {"/home/ann/", "/home/ann/gfx.dat"}, {"C:\\", "C:\\gfx.dat"}})

@@ -40,6 +40,12 @@ TEST_F(SolveCommand, CountsTheWinsOverSeveralClocks) {
   EXPECT_EQ(won.status, 0);
   EXPECT_NE(won.out.find("\nwin rate 4/4 (100%)\n"), std::string::npos) << won.out;
   EXPECT_NE(won.out.find("clock 1728017 won"), std::string::npos) << won.out;
+  EXPECT_NE(won.out.find("\nticks median "), std::string::npos) << won.out;
+
+  const Outcome seen = RunTool({"solve", level, "--tries", "4", "--view", "--threads", "2"});
+  EXPECT_EQ(seen.status, 0);
+  EXPECT_NE(seen.out.find("\nwin rate 4/4 (100%)\n"), std::string::npos) << seen.out;
+  EXPECT_EQ(seen.out.find("quota -"), std::string::npos) << "every win reaches the quota: " << seen.out;
 
   const Outcome lost = RunTool({"solve", hopeless, "--tries", "3", "--script", dir / "none.script"});
   EXPECT_EQ(lost.status, 1);
@@ -51,7 +57,8 @@ TEST_F(SolveCommand, CountsTheWinsOverSeveralClocks) {
 TEST_F(SolveCommand, RefusesBadArgumentsAndMissingLevels) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"solve"}, {"solve", level, "--clock"}, {"solve", level, "--clock", "86400000"},
-        {"solve", level, "--tries", "0"}, {"solve", level, "--bogus"}, {"solve", level, level}}) {
+        {"solve", level, "--tries", "0"}, {"solve", level, "--bogus"}, {"solve", level, level},
+        {"solve", level, "--threads", "0"}}) {
     const Outcome o = RunTool(args);
     EXPECT_EQ(o.status, 2) << testing::PrintToString(args);
     EXPECT_NE(o.err.find("usage: woolbix-tool solve"), std::string::npos);

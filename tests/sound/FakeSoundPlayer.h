@@ -42,6 +42,7 @@ class FakeSoundPlayer final : public platform::SoundPlayer {
     playing_ = false;
   }
 
+  void SetMuted(bool muted) noexcept override { this->muted = muted; }
   bool IsOpen() const noexcept override { return open_; }
   bool IsPlaying() const noexcept override { return playing_; }
 
@@ -52,7 +53,8 @@ class FakeSoundPlayer final : public platform::SoundPlayer {
   int starts = 0;  // plays that started the sound from the beginning
   std::optional<std::string> openError;
   bool refusePlay = false;
-  int waitingCalls = 3;  // how often a play that waits calls its hook
+  int waitingCalls = 3;
+  bool muted = false;  // how often a play that waits calls its hook
 
  private:
   bool open_ = false;

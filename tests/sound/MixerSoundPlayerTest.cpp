@@ -4,13 +4,17 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <chrono>
 #include <thread>
 
 #include "tests/support/LevelBuilder.h"
 #include "tests/sound/SoundFiles.h"
+#include "platform/sound/MidiLength.h"
 #include "platform/sound/SoundError.h"
 #include "platform/sound/SoundSystem.h"
 
@@ -45,6 +49,30 @@ class HeardBytes {
   int channel_;
   std::atomic<long long> bytes_{0};
   std::atomic<bool> ended_{false};
+};
+
+// The loudest sample of everything the mixer sends to the device, from the
+// moment it is made.
+class LoudestOutput {
+ public:
+  LoudestOutput() { Mix_SetPostMix(&LoudestOutput::Listen, this); }
+  ~LoudestOutput() { Mix_SetPostMix(nullptr, nullptr); }
+  LoudestOutput(const LoudestOutput&) = delete;
+  LoudestOutput& operator=(const LoudestOutput&) = delete;
+  int loudest() const { return loudest_; }
+  void Reset() { loudest_ = 0; }
+
+ private:
+  // The device was opened with the mixer's default format, signed 16 bits.
+  static void Listen(void* self, Uint8* stream, int length) {
+    auto& out = *static_cast<LoudestOutput*>(self);
+    for (int i = 0; i + 1 < length; i += 2) {
+      Sint16 sample = 0;
+      std::memcpy(&sample, stream + i, 2);
+      out.loudest_ = std::max(out.loudest_.load(), std::abs(static_cast<int>(sample)));
+    }
+  }
+  std::atomic<int> loudest_{0};
 };
 
 void WaitUntil(const std::function<bool()>& done) {
@@ -94,17 +122,21 @@ TEST_F(MixerSoundPlayerTest, WaveAudioTakesOnlyWavesWhileAutomaticTakesWhatTheMi
   EXPECT_FALSE(player.IsOpen()) << "the failed open must not leave the old sound open";
 }
 
-TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheLibrarysText) {
+TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheTrueCause) {
   WriteFile(dir.path() / "notes.txt", "not a sound at all, just some words\r\n");
   WriteFile(dir.path() / "empty.wav", "");
   struct Case {
     std::string file;
     DeviceKind kind;
+    const char* text;  // nullptr: the sound library's own text
   };
-  for (const Case& c : {Case{dir / "missing.wav", DeviceKind::WaveAudio}, Case{dir / "missing.ogg", DeviceKind::Automatic},
-                        Case{dir / "notes.txt", DeviceKind::WaveAudio}, Case{dir / "notes.txt", DeviceKind::Automatic},
-                        Case{dir / "empty.wav", DeviceKind::WaveAudio}, Case{dir / "empty.wav", DeviceKind::Automatic},
-                        Case{dir.path().string(), DeviceKind::Automatic}}) {
+  for (const Case& c : {Case{dir / "missing.wav", DeviceKind::WaveAudio, "File not found"},
+                        Case{dir / "missing.ogg", DeviceKind::Automatic, "File not found"},
+                        Case{dir / "notes.txt", DeviceKind::WaveAudio, nullptr},
+                        Case{dir / "notes.txt", DeviceKind::Automatic, nullptr},
+                        Case{dir / "empty.wav", DeviceKind::WaveAudio, "it is empty"},
+                        Case{dir / "empty.wav", DeviceKind::Automatic, "it is empty"},
+                        Case{dir.path().string(), DeviceKind::Automatic, "it is a folder, not a file"}}) {
     SCOPED_TRACE(c.file);
     MixerSoundPlayer player(system);
     try {
@@ -112,17 +144,49 @@ TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheLibrarysText) {
       ADD_FAILURE() << "opened";
     } catch (const SoundError& error) {
       EXPECT_STRNE(error.what(), "");
-      EXPECT_STREQ(error.what(), SDL_GetError());
+      EXPECT_STREQ(error.what(), c.text != nullptr ? c.text : SDL_GetError());
     }
     EXPECT_FALSE(player.IsOpen());
     EXPECT_THROW(player.Play(false), SoundError) << "a play after a failed open is an error";
   }
-  MixerSoundPlayer player(system);
-  try {
-    player.Open(dir / "missing.wav", DeviceKind::WaveAudio);
-  } catch (const SoundError& error) {
-    EXPECT_NE(std::string(error.what()).find("missing.wav"), std::string::npos) << error.what();
+}
+
+// A few bytes that would decode to gigabytes are refused before the decoding.
+TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
+  using testing_support::MidiFileBytes;
+  const std::string damagedMidi = MidiFileBytes(96).substr(0, 25);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* text;
+  };
+  for (const Case& c : {Case{"hour.wav", testing_support::WaveFileBytes(3600s, 1),
+                             "it plays for 60 minutes, and a sound may last 5 minutes at most"},
+                        Case{"long.wav", testing_support::WaveFileBytes(301s, 100),
+                             "it plays for 5 minutes, and a sound may last 5 minutes at most"},
+                        Case{"hour.mid", MidiFileBytes(96 * 2 * 3600),
+                             "it plays for 60 minutes, and a sound may last 5 minutes at most"},
+                        Case{"damaged.mid", damagedMidi, "it is a damaged MIDI file: how long it plays cannot be told"}}) {
+    SCOPED_TRACE(c.name);
+    WriteFile(dir.path() / c.name, c.bytes);
+    MixerSoundPlayer player(system);
+    try {
+      player.Open(dir / c.name, DeviceKind::Automatic);
+      ADD_FAILURE() << "opened";
+    } catch (const SoundError& error) {
+      EXPECT_STREQ(error.what(), c.text);
+    }
+    EXPECT_FALSE(player.IsOpen());
   }
+}
+
+TEST(MidiLengthTest, FollowsTheTempoAndRunningStatus) {
+  using testing_support::MidiFileBytes;
+  EXPECT_DOUBLE_EQ(*platform::MidiSeconds(MidiFileBytes(96 * 10)), 5.0);  // 10 quarter notes at 120 a minute
+  EXPECT_DOUBLE_EQ(*platform::MidiSeconds(MidiFileBytes(96 * 10, 1'000'000)), 10.0);
+  EXPECT_TRUE(platform::IsMidi(MidiFileBytes(1)));
+  EXPECT_FALSE(platform::IsMidi(testing_support::WaveFileBytes(10ms)));
+  EXPECT_FALSE(platform::MidiSeconds("MThd"));
 }
 
 TEST_F(MixerSoundPlayerTest, PlayBeforeAnyOpenIsAnErrorAndCloseIsHarmless) {
@@ -183,6 +247,43 @@ TEST_F(MixerSoundPlayerTest, APlayAfterTheEndRewindsAndPlaysTheWholeSoundAgain) 
   EXPECT_TRUE(player.IsPlaying());
   WaitUntil([&] { return !player.IsPlaying(); });
   EXPECT_NEAR(static_cast<double>(heard.bytes()), static_cast<double>(whole), whole * 0.02);
+}
+
+TEST_F(MixerSoundPlayerTest, AMutedPlayPlaysTheWholeSoundInSilence) {
+  MixerSoundPlayer player(system);
+  player.Open(MakeWave("woolbix.wav", 200ms), DeviceKind::Automatic);
+  const long long whole = ChunkBytes(player);
+  LoudestOutput output;
+  {
+    // Muted before the open and the play: the setting holds across them.
+    player.SetMuted(true);
+    player.Open(MakeWave("woolbix.wav", 200ms), DeviceKind::Automatic);
+    HeardBytes heard(player.Channel());
+    int served = 0;
+    player.Play(true, [&] { ++served; });
+    EXPECT_TRUE(heard.ended());
+    EXPECT_NEAR(static_cast<double>(heard.bytes()), static_cast<double>(whole), whole * 0.02)
+        << "a muted play must last as long as a loud one";
+    EXPECT_GT(served, 0);
+    EXPECT_EQ(output.loudest(), 0) << "a muted play was heard";
+  }
+  // Unmuting a sound that is sounding makes it heard from there on.
+  player.Play(false);
+  player.SetMuted(false);
+  WaitUntil([&] { return !player.IsPlaying(); });
+  EXPECT_GT(output.loudest(), 4000);
+}
+
+TEST_F(MixerSoundPlayerTest, AChannelHandedBackMutedIsLoudForItsNextPlayer) {
+  {
+    MixerSoundPlayer muted(system);
+    muted.SetMuted(true);
+  }
+  MixerSoundPlayer next(system);
+  next.Open(MakeWave("munch.wav", 100ms), DeviceKind::WaveAudio);
+  LoudestOutput output;
+  next.Play(true);
+  EXPECT_GT(output.loudest(), 4000);
 }
 
 TEST_F(MixerSoundPlayerTest, CuesSoundIndependently) {

@@ -53,4 +53,38 @@ std::string VoiceFileBytes(std::chrono::milliseconds length, int rate) {
   return bytes;
 }
 
+namespace {
+
+void PutBigEndian(std::string& bytes, std::uint32_t value, int size) {
+  for (int i = size - 1; i >= 0; --i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+void PutVariable(std::string& bytes, std::uint32_t value) {
+  std::string groups(1, static_cast<char>(value & 0x7F));
+  while (value >>= 7) groups.insert(groups.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+  bytes += groups;
+}
+
+}  // namespace
+
+std::string MidiFileBytes(std::uint32_t ticks, std::uint32_t tempo) {
+  std::string track;
+  if (tempo != 0) {
+    track += std::string("\x00\xFF\x51\x03", 4);
+    PutBigEndian(track, tempo, 3);
+  }
+  track += std::string("\x00\x90\x3C\x64", 4);  // note on
+  PutVariable(track, ticks);
+  track += std::string("\x3C\x00", 2);  // the same note at velocity 0, under running status: off
+  track += std::string("\x00\xFF\x2F\x00", 4);
+  std::string bytes = "MThd";
+  PutBigEndian(bytes, 6, 4);
+  PutBigEndian(bytes, 0, 2);   // one track
+  PutBigEndian(bytes, 1, 2);
+  PutBigEndian(bytes, 96, 2);  // ticks a quarter note
+  bytes += "MTrk";
+  PutBigEndian(bytes, static_cast<std::uint32_t>(track.size()), 4);
+  return bytes + track;
+}
+
 }  // namespace testing_support

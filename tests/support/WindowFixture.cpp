@@ -25,8 +25,10 @@ void WindowTest::WriteGame(const std::vector<testing_support::LevelBuilder>& lev
 frontend::FormPlatform WindowTest::Platform() {
   return frontend::FormPlatform{boxes, munchies, numnum, woolbix, snailz, [this] {
                                   moments.push_back({woolbix.IsPlaying(), snailz.IsPlaying(), Visible()});
+                                  if (whileIntroWaits) whileIntroWaits();
                                   platform::ProcessEventsExceptInput();
-                                }};
+                                },
+                                settingsFile};
 }
 
 void WindowTest::OpenWindow() {

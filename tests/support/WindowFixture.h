@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -50,6 +51,8 @@ class WindowTest : public ::testing::Test {
   testing_support::FakeSoundPlayer munchies, numnum, woolbix, snailz;
   std::vector<IntroMoment> moments;
   std::unique_ptr<frontend::TForm1> form;
+  QString settingsFile;  // none unless a test names one
+  std::function<void()> whileIntroWaits;  // what else happens meanwhile
 
   // The standard test set with these levels.
   void WriteGame(const std::vector<testing_support::LevelBuilder>& levels) const;

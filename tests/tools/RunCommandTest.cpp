@@ -1,7 +1,10 @@
 // The scripted run, checked from outside: scenarios of a level and a script
 // whose whole output is compared line by line with a committed record.
 // WOOLBIX_UPDATE_SCENARIOS=1 rewrites the records after a deliberate change.
+#include <cerrno>
 #include <cstdlib>
+#include <streambuf>
+#include <system_error>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -106,12 +109,53 @@ TEST(RunCommandTest, ExitStatusesAndMessages) {
       {"ticks without a count", {"run", level}, "ticks\n", 2, "", "error: unknown command: ticks\n"},
       {"running 2", {"run", level}, "running 2\n", 2, "", "error: unknown command: running 2\n"},
       {"escape ends play", {"run", level}, "key 27\nkey 38\ntick\n", 0, "TitleRequested\nViewChanged\n", ""},
+      {"a line past 4096 bytes", {"run", level}, "key 38\n" + std::string(5000, '0'), 3,
+       "StatusChanged\nViewChanged\n", "error: line 2 of the script is longer than 4096 bytes\n"},
+      {"a line of 4096 bytes", {"run", level}, std::string(4096, ' ') + "\n", 0, "", ""},
   };
   for (const ExitCase& c : cases) {
     const Outcome r = RunTool(c.args, c.script);
     EXPECT_EQ(r.status, c.status) << c.name;
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(r.err, c.err) << c.name;
+  }
+}
+
+// What the standard library's file buffer does when standard input cannot be
+// read (a folder, a closed descriptor): it throws from underflow.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(int err) : err_(err) {}
+
+ protected:
+  int_type underflow() override {
+    if (!given_) {
+      given_ = true;
+      setg(line_, line_, line_ + 7);
+      return traits_type::to_int_type(line_[0]);
+    }
+    throw std::ios_base::failure("underflow", std::error_code(err_, std::system_category()));
+  }
+
+ private:
+  int err_;
+  bool given_ = false;
+  char line_[8] = "key 38\n";
+};
+
+TEST(RunCommandTest, AReadErrorOfTheScriptEndsTheRunWithItsCause) {
+  testing_support::TempDir dir;
+  LevelBuilder(1).Set(1, 1, Player).Set(3, 3, Sheep).WriteTo(dir.path() / "l.lvl");
+  const std::pair<int, std::string> cases[] = {{EISDIR, "it is a folder, not a file"}, {EBADF, "it is not open"}};
+  for (const auto& [err, cause] : cases) {
+    FailingInput buffer(err);
+    std::istream in(&buffer);
+    std::ostringstream out;
+    std::ostringstream errors;
+    const std::vector<std::string> args{"run", dir / "l.lvl"};
+    EXPECT_EQ(tool::Dispatch(tool::RulesCommands(), args, {in, out, errors}), 3) << cause;
+    EXPECT_EQ(out.str(), "StatusChanged\nViewChanged\n");
+    EXPECT_EQ(errors.str(), "error: the script on standard input cannot be read: " + cause + "\n");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/SafeWrite.h"
 #include "tools/contentgen/Image.h"
 
 namespace contentgen {
@@ -42,20 +43,17 @@ std::string ReadText(const std::filesystem::path& file) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-void WriteBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+void WriteBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                const std::vector<std::filesystem::path>& inputs) {
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-  std::filesystem::path part = file;
-  part += ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw ContentError(file.string() + ": cannot be written");
+  platform::WriteRules rules;
+  for (const std::filesystem::path& input : inputs) rules.inputs.push_back(input.string());
+  try {
+    platform::WriteFileSafely(file.string(), bytes, rules);
+  } catch (const platform::WriteError& e) {
+    throw ContentError(file.string() + ": cannot be written: " + e.reason());
   }
-  std::error_code error;
-  std::filesystem::rename(part, file, error);
-  if (error) throw ContentError(file.string() + ": cannot be written: " + error.message());
 }
 
 }  // namespace contentgen

@@ -21,7 +21,9 @@ std::uint32_t GetU32(std::span<const std::uint8_t> in, std::size_t at, const cha
 
 Bytes ReadBytes(const std::filesystem::path& file);
 std::string ReadText(const std::filesystem::path& file);
-// Makes the folder if needed; the file appears whole or not at all.
-void WriteBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+// Makes the folder if needed; the file appears whole or not at all, and
+// never over one of the `inputs` it was made from.
+void WriteBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                const std::vector<std::filesystem::path>& inputs = {});
 
 }  // namespace contentgen

@@ -56,8 +56,11 @@ void RenderNote(const Voice& v, const Note& n, int rate, Scatter& noise, std::ve
       case Wave::kTriangle: s = 4 * std::abs(phase - 0.5) - 1; break;
       case Wave::kSaw: s = 2 * phase - 1 - Blep(phase, dt); break;
       case Wave::kSquare: {
+        // A pulse narrower or wider than half its cycle spends longer on one
+        // side: centred on zero, it carries no constant offset, which would
+        // take headroom and thump at the sound's start and end.
         const double duty = std::clamp(v.duty, 0.05, 0.95);
-        s = (phase < duty ? 1 : -1) + Blep(phase, dt) - Blep(std::fmod(phase + 1 - duty, 1.0), dt);
+        s = (phase < duty ? 1 : -1) - (2 * duty - 1) + Blep(phase, dt) - Blep(std::fmod(phase + 1 - duty, 1.0), dt);
         break;
       }
       case Wave::kNoise: {  // white noise, darkened at the note's "pitch"

@@ -28,9 +28,9 @@ void MakePicture(const std::filesystem::path& source, const std::filesystem::pat
   const Picture picture = RenderPicture(source);
   if (out.extension() == ".png") {
     const std::size_t colours = picture.bitsPerPixel == 24 ? 256 : std::size_t{1} << picture.bitsPerPixel;
-    WriteBytes(out, EncodePng(Quantise(picture.image, colours)));
+    WriteBytes(out, EncodePng(Quantise(picture.image, colours)), {source});
   } else {
-    WriteBytes(out, EncodeBmp(picture.image, picture.bitsPerPixel));
+    WriteBytes(out, EncodeBmp(picture.image, picture.bitsPerPixel), {source});
   }
 }
 
@@ -43,8 +43,12 @@ void Preview(const std::vector<std::string>& args) {
   const int scale = std::stoi(args.at(3));
   if (scale < 1 || scale > 16) throw ContentError("the scale is 1 to 16");
   std::vector<Image> pictures;
-  for (std::size_t i = 4; i < args.size(); ++i) pictures.push_back(Load(args[i]));
-  WriteBytes(args[2], EncodePng(ContactSheet(pictures, scale)));
+  std::vector<std::filesystem::path> inputs;
+  for (std::size_t i = 4; i < args.size(); ++i) {
+    pictures.push_back(Load(args[i]));
+    inputs.emplace_back(args[i]);
+  }
+  WriteBytes(args[2], EncodePng(ContactSheet(pictures, scale)), inputs);
 }
 
 void Figures(const std::vector<std::string>& args) {
@@ -63,10 +67,10 @@ int Run(const std::vector<std::string>& args) {
     MakePicture(args[2], args[3]);
   } else if (command == "sound" && args.size() == 4) {
     const Bytes wav = EncodeWav(RenderTuneFile(args[2]));
-    WriteBytes(args[3], wav);
+    WriteBytes(args[3], wav, {args[2]});
   } else if (command == "lines" && args.size() == 4) {
     const std::string text = WithCrLf(ReadText(args[2]), args[2]);
-    WriteBytes(args[3], Bytes(text.begin(), text.end()));
+    WriteBytes(args[3], Bytes(text.begin(), text.end()), {args[2]});
   } else if (command == "preview" && args.size() >= 5) {
     Preview(args);
   } else if (command == "figures" && args.size() >= 3) {

@@ -35,11 +35,17 @@ Simulation StartSimulation(const std::string& levelFile, std::uint32_t clock) {
   return sim;
 }
 
-void Step(Simulation& sim, Action action) {
+void Step(Simulation& sim, Action action) { Step(sim, action, ViewWatcher{}); }
+
+void Step(Simulation& sim, Action action, const ViewWatcher& watch) {
   WithGame(sim, [&](rules::Game& game, platform::ManualClock& clock) {
-    if (action != kWait) rules::Keypress(game, action);
+    if (action != kWait) {
+      rules::Keypress(game, action);
+      if (watch) watch(game.State);
+    }
     clock.Advance(kTickMilliseconds);
     rules::Timer1Timer(game);
+    if (watch) watch(game.State);
   });
   ++sim.Ticks;
 }

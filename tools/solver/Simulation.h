@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "rules/GameState.h"
@@ -35,6 +36,11 @@ Simulation StartSimulation(const std::string& levelFile, std::uint32_t clock);
 
 // One key press (unless waiting), then the clock moves on a tick and the tick runs.
 void Step(Simulation& sim, Action action);
+
+// The same, showing the state to `watch` whenever the game's view is redrawn:
+// after the key press and after the tick.
+using ViewWatcher = std::function<void(const rules::GameState&)>;
+void Step(Simulation& sim, Action action, const ViewWatcher& watch);
 
 inline bool LevelOver(const Simulation& sim) { return sim.State.Running != 1; }
 inline bool LevelWon(const Simulation& sim) {

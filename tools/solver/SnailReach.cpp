@@ -23,7 +23,7 @@ SnailSteps StepsOfSnails(const rules::GameState& s, int most) {
     for (Cell c : frontier) {
       for (Action move : kMoves) {
         const Cell n = Towards(c, move);
-        if (map.at(n) != SnailSteps::kNever) continue;
+        if (!rules::Grid::InArray(n.x, n.y) || map.at(n) != SnailSteps::kNever) continue;
         const std::uint8_t code = s.Grid(n.x, n.y);
         if (code != rules::Empty && code != rules::Sheep) continue;
         map.steps[SnailSteps::Index(n)] = d;

@@ -74,6 +74,14 @@ class Game {
     r.ticks = sim_.Ticks;
     r.retreats = retreats_;
     r.actions = actions_;
+    r.tableFull = sim_.State.SheepCount > 254;
+    // The game kept is the one without the retreats: its checkpoints tell when the quota fell.
+    for (const Checkpoint& c : history_)
+      if (c.sim.State.SheepEaten >= c.sim.State.SheepNeeded) {
+        r.quotaTick = c.sim.Ticks;
+        break;
+      }
+    if (r.quotaTick < 0 && r.eaten >= r.needed) r.quotaTick = r.ticks;
     return r;
   }
 
@@ -132,7 +140,7 @@ std::vector<std::uint32_t> TryClocks(std::uint32_t first, int tries) {
 }
 
 std::vector<SolveResult> SolveAll(const std::string& levelFile, const std::vector<std::uint32_t>& clocks,
-                                  const SolveOptions& options) {
+                                  const SolveOptions& options, SolveFunction solve, int threads) {
   if (clocks.empty()) return {};
   std::vector<SolveResult> results(clocks.size());
   std::vector<std::exception_ptr> errors(clocks.size());
@@ -140,18 +148,18 @@ std::vector<SolveResult> SolveAll(const std::string& levelFile, const std::vecto
   const auto work = [&] {
     for (std::size_t i = next++; i < clocks.size(); i = next++) {
       try {
-        results[i] = Solve(levelFile, clocks[i], options);
+        results[i] = solve(levelFile, clocks[i], options);
       } catch (...) {
         errors[i] = std::current_exception();
       }
     }
   };
   // A watcher of the choices sees one game at a time.
-  const std::size_t threads =
-      options.onDecision ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, clocks.size());
+  const std::size_t wanted = threads > 0 ? static_cast<std::size_t>(threads) : std::thread::hardware_concurrency();
+  const std::size_t used = options.onDecision ? 1 : std::clamp<std::size_t>(wanted, 1, clocks.size());
   {
     std::vector<std::jthread> pool;
-    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    for (std::size_t t = 1; t < used; ++t) pool.emplace_back(work);
     work();
   }
   for (const std::exception_ptr& e : errors)

@@ -32,6 +32,8 @@ struct SolveResult {
   int needed = 0;
   int ticks = 0;
   int retreats = 0;  // how often the player went back to try another move
+  int quotaTick = -1;  // the tick at which the sheep needed were eaten, -1 if never
+  bool tableFull = false;  // the level ended because the sheep table was full
   std::vector<Action> actions;  // one a tick
 };
 
@@ -40,8 +42,10 @@ SolveResult Solve(const std::string& levelFile, std::uint32_t clock, const Solve
 // The clocks of `tries` tries, the first at `first`, spread over the day.
 std::vector<std::uint32_t> TryClocks(std::uint32_t first, int tries);
 
-// Solves at every clock, on as many threads as the machine has.
+// Solves at every clock, on as many threads as the machine has, or `threads`
+// when it is above 0.
+using SolveFunction = SolveResult (*)(const std::string&, std::uint32_t, const SolveOptions&);
 std::vector<SolveResult> SolveAll(const std::string& levelFile, const std::vector<std::uint32_t>& clocks,
-                                  const SolveOptions& options = {});
+                                  const SolveOptions& options = {}, SolveFunction solve = Solve, int threads = 0);
 
 }  // namespace solver

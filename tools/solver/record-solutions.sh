@@ -28,7 +28,7 @@ fi
 
 for level in "$@"; do
   # The quickest win at a few clocks.
-  result=$("$tool" solve "$game/$level.lvl" --tries 5 --script "$solutions/$level.script") || {
+  result=$("$tool" solve "$game/$level.lvl" --tries 5 --threads "${SOLVE_THREADS:-4}" --script "$solutions/$level.script") || {
     echo "$level: no win in 5 tries" >&2
     echo "$result" >&2
     continue
@@ -45,7 +45,7 @@ done
 echo "| Level | Won | Sheep eaten, fewest to most | Ticks, fewest to most |"
 echo "|---|---|---|---|"
 for level in "$@"; do
-  out=$("$tool" solve "$game/$level.lvl" --tries "$tries" || true)
+  out=$("$tool" solve "$game/$level.lvl" --tries "$tries" --threads "${SOLVE_THREADS:-4}" || true)
   rate=$(sed -n 's/^win rate \([0-9]*\/[0-9]*\) .*/\1/p' <<<"$out")
   eaten=$(awk '$3 == "won" { print $5 }' <<<"$out" | sort -n | sed -n '1p;$p' | paste -sd- -)
   ticks=$(awk '$3 == "won" { print $9 }' <<<"$out" | sort -n | sed -n '1p;$p' | paste -sd- -)

@@ -80,7 +80,7 @@ bool CheckOne(const std::string& fileName, Streams io) {
     std::string detail;
     if (e.code() == platform::kReadBeyondEndOfFile) detail = ShortFileDetail(fileName);
     io.out.flush();
-    io.err << "error: Level file " << fileName << ": " << platform::UserMessage(e) << detail << '\n';
+    io.err << "error: Level file " << fileName << ": " << platform::CauseText(e) << detail << '\n';
   } catch (const std::exception& e) {
     io.out.flush();
     io.err << "error: " << platform::UserMessage(e) << '\n';

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "platform/IoError.h"
+#include "platform/SafeWrite.h"
 #include "tools/woolbix-tool/Commands.h"
 
 namespace tool {
@@ -26,6 +27,12 @@ int Usage(CommandTable commands, std::ostream& err) {
 
 CommandTable RulesCommands() { return kCommands; }
 
+std::vector<CommandEntry> JoinCommands(CommandTable first, CommandTable second) {
+  std::vector<CommandEntry> commands(first.begin(), first.end());
+  commands.insert(commands.end(), second.begin(), second.end());
+  return commands;
+}
+
 int Dispatch(CommandTable commands, Arguments args, Streams io) {
   if (args.empty()) return Usage(commands, io.err);
   for (const CommandEntry& c : commands)
@@ -37,8 +44,10 @@ int Dispatch(CommandTable commands, Arguments args, Streams io) {
 int ReportCommandError(std::ostream& err) {
   try {
     throw;
+  } catch (const platform::WriteError& e) {
+    err << "error: " << e.fileName() << ": " << e.reason() << '\n';
   } catch (const platform::IoError& e) {
-    err << "error: " << e.fileName() << ": " << platform::UserMessage(e) << '\n';
+    err << "error: " << e.fileName() << ": " << platform::CauseText(e) << '\n';
   } catch (const std::exception& e) {
     err << "error: " << platform::UserMessage(e) << '\n';
   }

@@ -1,12 +1,15 @@
 // The scripted, headless run of the rules: the way they are checked from
 // outside, so its output is kept stable to the byte.
 #include <charconv>
+#include <ios>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "platform/IoError.h"
 #include "rules/GameState.h"
 #include "tools/woolbix-tool/Commands.h"
 #include "tools/woolbix-tool/StateDump.h"
@@ -16,6 +19,33 @@ namespace tool {
 namespace {
 
 constexpr std::uint32_t kTickMilliseconds = 500;
+// A script line is a short command; past this, standard input is no script
+// (it may be a device that never ends a line) and the run stops.
+constexpr std::size_t kMaxScriptLine = 4096;
+constexpr int kScriptUnreadable = 3;
+
+enum class LineRead { kLine, kEnd, kTooLong };
+
+// One line, without its LF. A read error of standard input throws
+// std::ios_base::failure, which the caller has asked the stream for.
+LineRead ReadScriptLine(std::istream& in, std::string& line) {
+  line.clear();
+  char c;
+  while (in.get(c)) {
+    if (c == '\n') return LineRead::kLine;
+    if (line.size() == kMaxScriptLine) return LineRead::kTooLong;
+    line.push_back(c);
+  }
+  return line.empty() ? LineRead::kEnd : LineRead::kLine;
+}
+
+std::string ReadFailure(const std::ios_base::failure& e) {
+  const int err = e.code().category() == std::system_category() || e.code().category() == std::generic_category()
+                      ? e.code().value()
+                      : 0;
+  if (err == 0) return e.what();
+  return platform::CauseText(platform::ErrnoError(err, "standard input"));
+}
 
 class PrintedEvents final : public rules::GameEvents {
  public:
@@ -108,6 +138,34 @@ int Usage(std::ostream& err) {
   return 2;
 }
 
+int RunScript(Run& run, Streams io) {
+  std::string line;
+  try {
+    for (int number = 1;; ++number) {
+      const LineRead read = ReadScriptLine(io.in, line);
+      if (read == LineRead::kEnd) break;
+      if (read == LineRead::kTooLong) {
+        io.out.flush();
+        io.err << "error: line " << number << " of the script is longer than " << kMaxScriptLine << " bytes\n";
+        return kScriptUnreadable;
+      }
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (IsBlank(line)) continue;
+      if (!run.Execute(line)) {
+        io.out.flush();
+        io.err << "error: unknown command: " << line << '\n';
+        return 2;
+      }
+    }
+  } catch (const std::ios_base::failure& e) {
+    io.out.flush();
+    io.err << "error: the script on standard input cannot be read: " << ReadFailure(e) << '\n';
+    return kScriptUnreadable;
+  }
+  io.out.flush();
+  return 0;
+}
+
 }  // namespace
 
 int RunCommand(Arguments args, Streams io) {
@@ -134,18 +192,12 @@ int RunCommand(Arguments args, Streams io) {
   if (!run.Start(*levelFile)) return 1;
   run.state.Running = 1;
 
-  std::string line;
-  while (std::getline(io.in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (IsBlank(line)) continue;
-    if (!run.Execute(line)) {
-      io.out.flush();
-      io.err << "error: unknown command: " << line << '\n';
-      return 2;
-    }
-  }
-  io.out.flush();
-  return 0;
+  const std::ios_base::iostate wasThrowing = io.in.exceptions();
+  io.in.exceptions(std::ios_base::badbit);
+  const int status = RunScript(run, io);
+  io.in.clear(io.in.rdstate() & ~std::ios_base::badbit);
+  io.in.exceptions(wasThrowing);
+  return status;
 }
 
 }  // namespace tool

@@ -31,13 +31,14 @@ std::vector<std::string> Lines(const std::string& text) {
 void TellListLines(const std::string& listFile, SetReport& report) {
   report.Section("level list " + Named(listFile));
   platform::TextReader file(platform::ResolveFileName(listFile));
+  platform::FileLookup lookup;  // each folder read once for the whole list, as the game reads it
   int accepted = 0;
   for (int number = 1; !file.Eof() && accepted < frontend::kMaxLevels; ++number) {
     const std::string line = file.ReadLine();
-    const std::string item = "line " + std::to_string(number) + ": " + Named(line);
+    const std::string item = "line " + std::to_string(number) + ": " + Named(line, lookup);
     if (line.empty()) {
       report.Note(item, "skipped, an empty line");
-    } else if (!platform::EntryExists(line)) {
+    } else if (!lookup.Exists(line)) {
       report.Tell(Finding{.item = item,
                           .verdict = "skipped",
                           .warnings = {"it names nothing that exists, so the levels after it move up"}});
@@ -56,13 +57,14 @@ void TellListLines(const std::string& listFile, SetReport& report) {
 }
 
 // The verdict of `check` on one level, under the level's number.
-void TellLevel(int number, const std::string& fileName, SetReport& report) {
+void TellLevel(int number, const std::string& fileName, platform::FileLookup& lookup, SetReport& report) {
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const std::vector<std::string> args{fileName};
+  // Checked under the name it is found by, so that the check needs no lookup of its own.
+  const std::vector<std::string> args{lookup.Resolve(fileName)};
   const int status = CheckCommand(args, {in, out, err});
-  Finding f{.item = "level " + std::to_string(number) + ", " + Named(fileName)};
+  Finding f{.item = "level " + std::to_string(number) + ", " + Named(fileName, lookup)};
   if (status != 0) {
     std::string what = err.str();
     if (what.starts_with("error: ")) what.erase(0, 7);
@@ -114,7 +116,8 @@ void CheckLevels(const std::string& listFile, SetReport& report) {
     return;
   }
   report.Section("levels");
-  for (int k = 1; k <= levels.LevelCount; ++k) TellLevel(k, levels.LevelList[k], report);
+  platform::FileLookup lookup;
+  for (int k = 1; k <= levels.LevelCount; ++k) TellLevel(k, levels.LevelList[k], lookup, report);
   TellPasswords(levels.LevelCount, report);
 }
 

@@ -1,8 +1,10 @@
 // The pictures of a set, loaded by the game's own loader.
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
 #include "frontend/logic/PlayAreaView.h"
+#include "platform/ByteFile.h"
 #include "platform/FileNames.h"
 #include "platform/qt/TextConversion.h"
 #include "tools/woolbix-tool/pictures/CheckSet.h"
@@ -20,7 +22,16 @@ constexpr int kFinalPictureLine = 20;
 
 // What the file holds by its contents, whatever its name says.
 std::string FormatOf(const std::string& fileName) {
-  const QByteArray format = QImageReader::imageFormat(platform::FromFileName(platform::ResolveFileName(fileName)));
+  // Through the checked open, as the loader reads it: Qt opening the name would wait on a FIFO.
+  QByteArray bytes;
+  try {
+    bytes = QByteArray::fromStdString(platform::ReadWholeFile(platform::ResolveFileName(fileName)));
+  } catch (const std::exception&) {
+    return "unknown";
+  }
+  QBuffer file(&bytes);
+  file.open(QIODevice::ReadOnly);
+  const QByteArray format = QImageReader::imageFormat(&file);
   return format.isEmpty() ? std::string("unknown") : format.toUpper().toStdString();
 }
 

@@ -2,11 +2,11 @@
 // of player its cue uses, on a sound system that needs no sound device.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "frontend/logic/SoundCues.h"
+#include "platform/ByteFile.h"
 #include "platform/FileNames.h"
 #include "platform/sound/MixerSoundPlayer.h"
 #include "platform/sound/SoundSystem.h"
@@ -17,6 +17,8 @@ namespace tool {
 namespace {
 
 constexpr int kFirstSoundLine = 14;
+// Longer than this, a cue holds up the game: an intro cue keeps the intro on screen.
+constexpr std::chrono::seconds kLongSound{60};
 constexpr std::array<const char*, frontend::kSoundCount> kCueNames{"woolbixsound", "snailzsound", "numnumsound",
                                                                    "munchiessound"};
 
@@ -32,10 +34,14 @@ std::unique_ptr<platform::SoundSystem> StartSoundSystem(std::string& why) {
 }
 
 bool IsWave(const std::string& fileName) {
-  std::ifstream file(platform::ResolveFileName(fileName), std::ios::binary);
-  std::string head(12, '\0');
-  file.read(head.data(), static_cast<std::streamsize>(head.size()));
-  return file && head.compare(0, 4, "RIFF") == 0 && head.compare(8, 4, "WAVE") == 0;
+  try {
+    platform::ByteFile file(platform::ResolveFileName(fileName), platform::OpenMode::kRead);
+    std::uint8_t head[12];
+    const std::string_view magic(reinterpret_cast<const char*>(head), file.Read(head));
+    return magic.size() == 12 && magic.substr(0, 4) == "RIFF" && magic.substr(8, 4) == "WAVE";
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 std::string Seconds(std::chrono::milliseconds length) {
@@ -57,7 +63,11 @@ bool DecodesAnyway(platform::MixerSoundPlayer& player, const std::string& fileNa
 
 void CheckOne(frontend::SoundCue& cue, platform::MixerSoundPlayer& player, Finding& f) {
   std::string failure;
-  frontend::OpenCue(cue, [&failure](const std::exception& e) { failure = e.what(); });
+  frontend::OpenCue(cue, [&failure](const std::exception& e) {
+    // The finding names the file and the cue already.
+    const auto* cueError = dynamic_cast<const frontend::SoundCueError*>(&e);
+    failure = cueError != nullptr ? cueError->Cause : e.what();
+  });
   if (cue.Failed) {
     const bool wave = cue.Kind == platform::DeviceKind::WaveAudio;
     if (!platform::EntryExists(cue.FileName))
@@ -69,6 +79,11 @@ void CheckOne(frontend::SoundCue& cue, platform::MixerSoundPlayer& player, Findi
   }
   f.detail = (IsWave(cue.FileName) ? "WAV, " : "not a WAV, decoded by the mixer, ") + Seconds(player.Length());
   if (player.Length().count() == 0) f.warnings.push_back("it holds no sound");
+  if (player.Length() > kLongSound) {
+    const bool intro = std::string_view(cue.Name) == "woolbixsound" || std::string_view(cue.Name) == "snailzsound";
+    f.warnings.push_back("it plays for " + Seconds(player.Length()) + ", over a minute: " +
+                         (intro ? "every level intro waits for it to end" : "it sounds on long after each sheep"));
+  }
   frontend::CloseCue(cue);
 }
 

@@ -2,12 +2,16 @@
 // level, or the window the player sees when play begins. Both are drawn by
 // the play area's own code, so a picture shows what the game would show.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <vector>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QSaveFile>
 
 #include "frontend/logic/FatalSetUpError.h"
 #include "frontend/GraphicsSet.h"
@@ -15,7 +19,7 @@
 #include "frontend/logic/PlayAreaView.h"
 #include "platform/FileNames.h"
 #include "platform/Random.h"
-#include "platform/qt/TextConversion.h"
+#include "platform/SafeWrite.h"
 #include "rules/GameState.h"
 #include "rules/SilentEvents.h"
 #include "tools/woolbix-tool/pictures/PictureCommands.h"
@@ -119,11 +123,22 @@ QImage DrawStartView(const std::string& levelFile, const Tiles& tiles) {
   return picture;
 }
 
+// What the picture is drawn from: the output may be none of them.
+std::vector<std::string> InputsOf(const RenderArguments& a) {
+  std::vector<std::string> inputs = {a.levelFile, platform::ResolveFileName(a.setFile)};
+  for (const std::string& tile : frontend::ReadGraphicsSetLines(a.setFile).TileFileNames)
+    inputs.push_back(platform::ResolveFileName(tile));
+  return inputs;
+}
+
 // Written whole or not at all, so a failed render leaves no half picture.
-void SavePng(const QImage& picture, const std::string& outFile) {
-  QSaveFile file(platform::FromFileName(outFile));
-  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-    throw std::runtime_error(outFile + ": " + platform::ToDataText(file.errorString()));
+void SavePng(const QImage& picture, platform::SafeWriter& out) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+    throw std::runtime_error("the picture cannot be encoded as PNG");
+  out.Write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+  out.Commit();
 }
 
 int Render(const RenderArguments& a, Streams io) {
@@ -134,10 +149,13 @@ int Render(const RenderArguments& a, Streams io) {
     io.err << '\n';
     return 1;
   }
+  platform::WriteRules rules;
+  rules.inputs = InputsOf(a);
+  platform::SafeWriter out(a.outFile, rules);
   const HeadlessGui gui;
   const Tiles tiles = LoadTiles(a.setFile, io.err);
   const QImage picture = a.view ? DrawStartView(a.levelFile, tiles) : DrawWholeLevel(a.levelFile, tiles);
-  SavePng(picture, a.outFile);
+  SavePng(picture, out);
   return 0;
 }
 

@@ -64,7 +64,12 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string Named(const std::string& written) {
-  const std::string found = platform::ResolveFileName(written);
+  platform::FileLookup lookup;
+  return Named(written, lookup);
+}
+
+std::string Named(const std::string& written, platform::FileLookup& lookup) {
+  const std::string found = lookup.Resolve(written);
   std::string text = Quoted(written);
   if (found != written) text += " (found as " + found + ")";
   return text;

@@ -2,6 +2,8 @@
 // the game meets them, and a count of the faults and warnings at the end.
 #pragma once
 
+#include "platform/FileNames.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -46,5 +48,7 @@ std::string Quoted(const std::string& text);
 // A file name as written, quoted, and the name it was found as, where the
 // `\` and case rules made a difference.
 std::string Named(const std::string& written);
+// The same within one pass of lookups.
+std::string Named(const std::string& written, platform::FileLookup& lookup);
 
 }  // namespace tool

@@ -1,0 +1,81 @@
+#include "frontend/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace frontend {
+
+namespace {
+
+// Far more than the three lines the game writes: a bigger file is not ours.
+constexpr qint64 kMostSettingsBytes = 64 * 1024;
+
+const QString kZoomKey = QStringLiteral("zoom");
+const QString kFullscreenKey = QStringLiteral("fullscreen");
+const QString kMuteKey = QStringLiteral("mute");
+
+// QVariant calls any text but "0" and "false" true; a damaged value should
+// not turn the sound off.
+std::optional<bool> ReadBool(const QSettings& store, const QString& key) {
+  const QString text = store.value(key).toString().trimmed().toLower();
+  if (text == QLatin1String("true") || text == QLatin1String("1")) return true;
+  if (text == QLatin1String("false") || text == QLatin1String("0")) return false;
+  return std::nullopt;
+}
+
+std::optional<int> ReadZoom(const QSettings& store) {
+  bool ok = false;
+  const int zoom = store.value(kZoomKey).toString().trimmed().toInt(&ok);
+  if (!ok || zoom < kMinZoom || zoom > kMaxZoom) return std::nullopt;
+  return zoom;
+}
+
+// QSettings reads the file, and learns whether it could, only when asked for
+// every key.
+bool Readable(const QSettings& store) {
+  static_cast<void>(store.allKeys());
+  return store.status() == QSettings::NoError;
+}
+
+}  // namespace
+
+QString SettingsFilePath() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (folder.isEmpty()) return {};
+  return folder + QStringLiteral("/woolbix/woolbix.conf");
+}
+
+GameSettings LoadSettings(const QString& file) {
+  GameSettings settings;
+  const QFileInfo info(file);
+  if (file.isEmpty() || !info.isFile() || info.size() > kMostSettingsBytes) return settings;
+  const QSettings store(file, QSettings::IniFormat);
+  if (!Readable(store)) return settings;
+  settings.Zoom = ReadZoom(store);
+  settings.Fullscreen = ReadBool(store, kFullscreenKey).value_or(false);
+  settings.Mute = ReadBool(store, kMuteKey).value_or(false);
+  return settings;
+}
+
+bool SaveSettings(const QString& file, const GameSettings& settings) {
+  if (file.isEmpty()) return false;
+  const QFileInfo info(file);
+  // A link to a regular file is followed and the file it names rewritten.
+  if (info.exists() && !info.isFile()) return false;
+  if (!QDir().mkpath(info.absolutePath())) return false;
+  // QSettings will not write over a file it could not parse: a damaged file
+  // goes, so that the next start finds these settings.
+  if (!Readable(QSettings(file, QSettings::IniFormat)) && !QFile::remove(file)) return false;
+  QSettings store(file, QSettings::IniFormat);
+  store.clear();
+  if (settings.Zoom) store.setValue(kZoomKey, *settings.Zoom);
+  store.setValue(kFullscreenKey, settings.Fullscreen);
+  store.setValue(kMuteKey, settings.Mute);
+  store.sync();
+  return store.status() == QSettings::NoError;
+}
+
+}  // namespace frontend

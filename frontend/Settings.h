@@ -1,0 +1,37 @@
+// What the game remembers between runs: the window's zoom, whether it was
+// fullscreen, and whether the sound was muted. Kept in one small INI file in
+// the user's configuration folder. The store is a convenience, never a
+// condition of play: a file that is missing, unreadable, damaged or cannot be
+// written gives the defaults, silently.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+namespace frontend {
+
+inline constexpr int kMinZoom = 1;
+inline constexpr int kMaxZoom = 8;
+
+struct GameSettings {
+  std::optional<int> Zoom;  // none until a zoom has been chosen
+  bool Fullscreen = false;
+  bool Mute = false;
+
+  friend bool operator==(const GameSettings&, const GameSettings&) = default;
+};
+
+// ${XDG_CONFIG_HOME:-~/.config}/woolbix/woolbix.conf; empty when there is no
+// configuration folder to be had.
+QString SettingsFilePath();
+
+// The defaults for anything the file does not say plainly; a file that is not
+// a regular file is never opened (a FIFO would never end).
+GameSettings LoadSettings(const QString& file);
+
+// False when the settings could not be written; a path that names anything
+// but a regular file is left as it is.
+bool SaveSettings(const QString& file, const GameSettings& settings);
+
+}  // namespace frontend

@@ -1,0 +1,171 @@
+#!/bin/sh
+# The player's own game folder, shared by the launchers of the game and of the
+# manager (sourced by both; POSIX sh with coreutils and findutils only, the
+# packages every Debian system has).
+#
+# The game reads everything from its current directory and the manager writes
+# gfx.dat there, so each player plays in a writable copy of the installed game
+# folder. The first start makes the copy in a temporary folder beside it and
+# renames it into place whole, so that a full disk never leaves a folder that
+# looks ready. Every later start brings the copy up to the installed version:
+#   - a stock file the player never changed is refreshed when the installed
+#     one differs (new levels, mended pictures);
+#   - a stock file the folder lacks is added, unless the player removed it;
+#   - a file the player changed or added, and gfx.dat (the player's chosen
+#     set), are never touched.
+# What the player never changed is known from a manifest in the folder: the
+# checksum of each stock file as it was last copied there.
+
+woolbix_manifest=.woolbix-stock
+
+# Prints the error and shows it where a player who started us from the menu
+# sees it: in a message box, when there is a display to show one on.
+woolbix_fail() {
+  printf '%s\n' "$1" >&2
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$woolbix_libexec/woolbix-message" ]; then
+    "$woolbix_libexec/woolbix-message" "$woolbix_title" "$1" 2>/dev/null || true
+  fi
+  exit 1
+}
+
+# The stock files of the installed folder, one relative name a line.
+# The first lines of a command's errors: a full disk makes one for each file.
+woolbix_first_lines() {
+  if [ -z "$1" ]; then
+    echo "unknown error"
+  else
+    printf '%s\n' "$1" | head -n 4
+  fi
+}
+
+woolbix_stock_files() {
+  (cd -- "$1" && find . -type f ! -name "$woolbix_manifest" -print | sed 's|^\./||' | LC_ALL=C sort)
+}
+
+woolbix_checksum() {
+  sha256sum -- "$1" | cut -d ' ' -f 1
+}
+
+# The checksum the manifest records for a name, or nothing.
+woolbix_recorded() {
+  [ -f "$2/$woolbix_manifest" ] || return 0
+  while read -r sum recorded_name; do
+    if [ "$recorded_name" = "$1" ]; then
+      printf '%s\n' "$sum"
+      return 0
+    fi
+  done < "$2/$woolbix_manifest"
+}
+
+# True when every folder between the game folder and the file is a real
+# folder (made when missing), so that nothing is written through a link.
+woolbix_real_folders() {
+  dir=$(dirname -- "$1")
+  [ "$dir" = . ] && return 0
+  path=$2
+  old_ifs=$IFS
+  IFS=/
+  for part in $dir; do
+    path=$path/$part
+    if [ -L "$path" ] || { [ -e "$path" ] && [ ! -d "$path" ]; }; then
+      IFS=$old_ifs
+      return 1
+    fi
+    [ -d "$path" ] || mkdir -- "$path" || { IFS=$old_ifs; return 2; }
+  done
+  IFS=$old_ifs
+  return 0
+}
+
+# Copies an installed file into the folder beside its place, then renames it
+# over that place: a full disk leaves the old file or none, never a part.
+woolbix_put() {
+  target=$2/$1
+  part=$(mktemp -p "$(dirname -- "$target")" ".$(basename -- "$target").XXXXXXXX") || return 1
+  if cat -- "$3/$1" > "$part" && chmod --reference="$3/$1" -- "$part" && mv -f -- "$part" "$target"; then
+    return 0
+  fi
+  rm -f -- "$part"
+  return 1
+}
+
+# Brings the folder $2 up to the installed folder $1 as described above and
+# writes the new manifest. Fails on the first file that cannot be written.
+woolbix_update_folder() {
+  installed=$1
+  folder=$2
+  manifest_part=$(mktemp -p "$folder" ".$woolbix_manifest.XXXXXXXX") || return 1
+  for name in $(woolbix_stock_files "$installed"); do
+    stock=$(woolbix_checksum "$installed/$name") || { rm -f -- "$manifest_part"; return 1; }
+    recorded=$(woolbix_recorded "$name" "$folder")
+    here=$folder/$name
+    keep=$recorded
+    if [ -L "$here" ] || { [ -e "$here" ] && [ ! -f "$here" ]; }; then
+      : # not a file we made: the player's
+    elif [ ! -e "$here" ]; then
+      # Missing: new in this version, or the put of an earlier start failed;
+      # a file the manifest knows was there before, and the player removed.
+      if [ -z "$recorded" ]; then
+        real=0
+        woolbix_real_folders "$name" "$folder" || real=$?
+        case $real in
+          0) woolbix_put "$name" "$folder" "$installed" || { rm -f -- "$manifest_part"; return 1; }
+             keep=$stock ;;
+          1) ;;
+          *) rm -f -- "$manifest_part"; return 1 ;;
+        esac
+      fi
+    elif [ "$name" != gfx.dat ]; then
+      current=$(woolbix_checksum "$here") || { rm -f -- "$manifest_part"; return 1; }
+      if [ "$current" = "$stock" ]; then
+        keep=$stock
+      elif [ -n "$recorded" ] && [ "$current" = "$recorded" ]; then
+        woolbix_put "$name" "$folder" "$installed" || { rm -f -- "$manifest_part"; return 1; }
+        keep=$stock
+      elif [ -z "$recorded" ] && [ ! -s "$here" ] && [ -s "$installed/$name" ]; then
+        # An empty file where the stock one is not, from a copy that ran out
+        # of room before this manifest was kept: complete it.
+        woolbix_put "$name" "$folder" "$installed" || { rm -f -- "$manifest_part"; return 1; }
+        keep=$stock
+      fi
+    fi
+    if [ -n "$keep" ]; then
+      printf '%s  %s\n' "$keep" "$name" >> "$manifest_part" || { rm -f -- "$manifest_part"; return 1; }
+    fi
+  done
+  mv -f -- "$manifest_part" "$folder/$woolbix_manifest"
+}
+
+# Makes the folder $2 from the installed folder $1 in a temporary folder
+# beside it, renamed into place only once it is whole.
+woolbix_make_folder() {
+  parent=$(dirname -- "$2")
+  mkdir -p -- "$parent" || return 1
+  fill=$(mktemp -d -p "$parent" ".$(basename -- "$2").XXXXXXXX") || return 1
+  trap 'rm -rf -- "$fill"' HUP INT TERM
+  if cp -R -- "$1/." "$fill/" && woolbix_update_folder "$1" "$fill" && chmod "$(umask -S)" -- "$fill" && mv -T -- "$fill" "$2"; then
+    trap - HUP INT TERM
+    return 0
+  fi
+  rm -rf -- "$fill"
+  trap - HUP INT TERM
+  # Another start may have made it in the meantime.
+  [ -d "$2" ]
+}
+
+# Makes or updates the player's folder $2 from the installed folder $1, or
+# fails with a message naming the folder.
+woolbix_prepare_folder() {
+  if [ ! -d "$1" ]; then
+    woolbix_fail "$woolbix_title: the installed game folder $1 is missing; reinstall the game."
+  fi
+  if [ ! -e "$2" ] && [ ! -L "$2" ]; then
+    errors=$(woolbix_make_folder "$1" "$2" 2>&1) ||
+      woolbix_fail "$woolbix_title could not make your game folder $2: $(woolbix_first_lines "$errors")"
+  elif [ -d "$2" ]; then
+    errors=$(woolbix_update_folder "$1" "$2" 2>&1) ||
+      woolbix_fail "$woolbix_title could not bring your game folder $2 up to date: $(woolbix_first_lines "$errors")"
+  else
+    woolbix_fail "$woolbix_title: your game folder $2 is not a folder."
+  fi
+}

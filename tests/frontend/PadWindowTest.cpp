@@ -1,0 +1,147 @@
+// A game controller on the real window, through the watcher, with a fake in
+// place of the machine's pads.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "frontend/PadWatcher.h"
+#include "tests/support/WindowFixture.h"
+
+namespace frontend_test {
+namespace {
+
+using platform::PadControl;
+
+class FakeControllers final : public platform::ControllerSource {
+ public:
+  std::vector<platform::PadEvent> TakeEvents() override { return std::exchange(queued, {}); }
+  int PadCount() const override { return pads; }
+
+  std::vector<platform::PadEvent> queued;
+  int pads = 1;
+};
+
+class PadWindowTest : public WindowTest {
+ protected:
+  FakeControllers* controllers = nullptr;
+  bool active = true;
+  std::unique_ptr<frontend::PadWatcher> watcher;
+
+  void OpenWithPad() {
+    OpenWindow();
+    watcher = std::make_unique<frontend::PadWatcher>(frontend::PadWatcherHooks{
+        [this] {
+          auto source = std::make_unique<FakeControllers>();
+          controllers = source.get();
+          return source;
+        },
+        [this] { return active; }, [this] { return form->WaitingOnCue(); },
+        [this](const frontend::PadKey& key) { form->PressPad(key); }});
+    watcher->Look();
+  }
+  // Pressed and let go, and looked at by the watcher.
+  void Press(PadControl control) {
+    controllers->queued.push_back({control, 1});
+    controllers->queued.push_back({control, 0});
+    watcher->Look();
+  }
+};
+
+TEST_F(PadWindowTest, ThePadPlaysAsTheArrowsEnterAndEscapeDo) {
+  WriteGame({OneStepWin(), OneStepWin()});
+  OpenWithPad();
+  ASSERT_EQ(form->focusWidget(), form->playthegamebutton);
+  // On the title screen the d-pad moves the focus between the buttons.
+  Press(PadControl::DpadDown);
+  EXPECT_EQ(form->focusWidget(), form->exitbutton);
+  Press(PadControl::DpadUp);
+  EXPECT_EQ(form->focusWidget(), form->playthegamebutton);
+
+  // A presses the focused button; the pad waits while the intro cues play.
+  Press(PadControl::A);
+  EXPECT_EQ(Visible(), kLevelIntroScreen);
+
+  Press(PadControl::A);
+  ASSERT_EQ(Visible(), kPlayScreen);
+  // The stick and the d-pad move the player.
+  controllers->queued = {{PadControl::StickX, 32767}, {PadControl::StickX, 0}};
+  watcher->Look();
+  EXPECT_EQ(session.State.PlayerX, 11);
+  Tick();
+  ASSERT_EQ(Visible(), kLevelEndScreen);
+  Press(PadControl::A);
+  EXPECT_EQ(Visible(), kLevelIntroScreen);
+  Press(PadControl::A);
+  ASSERT_EQ(Visible(), kPlayScreen);
+  // B is Escape: back to the title.
+  Press(PadControl::B);
+  EXPECT_EQ(Visible(), kTitleScreen);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(PadWindowTest, PadsArePassedOverWhileTheWindowIsNotActive) {
+  WriteGame({OneStepWin()});
+  OpenWithPad();
+  active = false;
+  Press(PadControl::A);
+  Press(PadControl::DpadDown);
+  EXPECT_EQ(Visible(), kTitleScreen);
+  EXPECT_EQ(form->focusWidget(), form->playthegamebutton);
+  active = true;
+  Press(PadControl::DpadDown);
+  EXPECT_EQ(form->focusWidget(), form->exitbutton) << "the pad is not heard again";
+}
+
+TEST_F(PadWindowTest, KeysWaitWhileAnIntroCuePlaysToItsEnd) {
+  WriteGame({OneStepWin()});
+  OpenWithPad();
+  // Pressed while the first intro cue plays: taken only after the intro.
+  whileIntroWaits = [this] {
+    if (controllers->queued.empty() && form->Button1->isHidden()) {
+      controllers->queued = {{PadControl::A, 1}, {PadControl::A, 0}};
+      watcher->Look();
+    }
+  };
+  Press(PadControl::A);
+  EXPECT_EQ(Visible(), kLevelIntroScreen);
+  EXPECT_EQ(controllers->queued.size(), 2u);
+  whileIntroWaits = nullptr;
+  watcher->Look();
+  EXPECT_EQ(Visible(), kPlayScreen);
+}
+
+TEST_F(PadWindowTest, TheWatcherLooksRarelyWithoutAPadAndOftenWhileOneIsUsed) {
+  WriteGame({OneStepWin()});
+  OpenWithPad();
+  EXPECT_EQ(watcher->NextLook(), frontend::kRestingPadLook) << "a pad not touched yet";
+  Press(PadControl::B);
+  EXPECT_EQ(watcher->NextLook(), frontend::kPadLook);
+  active = false;
+  watcher->Look();
+  EXPECT_EQ(watcher->NextLook(), frontend::kNoPadLook) << "looking often for a window that does not listen";
+  active = true;
+  controllers->pads = 0;
+  watcher->Look();
+  EXPECT_EQ(watcher->NextLook(), frontend::kNoPadLook);
+  // A direction held as the last pad goes is let go: it never repeats.
+  controllers->pads = 1;
+  controllers->queued = {{PadControl::DpadLeft, 1}};
+  watcher->Look();
+  EXPECT_LE(watcher->NextLook(), frontend::kPadLook);
+  controllers->pads = 0;
+  watcher->Look();
+  EXPECT_EQ(watcher->NextLook(), frontend::kNoPadLook);
+}
+
+TEST_F(PadWindowTest, StartTogglesFullscreen) {
+  WriteGame({OneStepWin()});
+  OpenWithPad();
+  Press(PadControl::Start);
+  EXPECT_TRUE(form->isFullScreen());
+  Press(PadControl::Start);
+  EXPECT_FALSE(form->isFullScreen());
+}
+
+}  // namespace
+}  // namespace frontend_test

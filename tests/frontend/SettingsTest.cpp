@@ -1,0 +1,103 @@
+#include "frontend/Settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/LevelBuilder.h"
+
+namespace frontend_test {
+namespace {
+
+using frontend::GameSettings;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  const std::string path = dir / "config/woolbix/woolbix.conf";
+  QString File() const { return QString::fromStdString(path); }
+
+  void Write(const std::string& bytes) const {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::string Read() const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(SettingsTest, WhatIsSavedIsLoadedAgainInAFolderMadeForIt) {
+  for (const GameSettings& settings : {GameSettings{}, GameSettings{3, true, true}, GameSettings{std::nullopt, false, true},
+                                       GameSettings{8, false, false}}) {
+    ASSERT_TRUE(frontend::SaveSettings(File(), settings));
+    EXPECT_EQ(frontend::LoadSettings(File()), settings);
+  }
+}
+
+TEST_F(SettingsTest, NoFileGivesTheDefaults) {
+  EXPECT_EQ(frontend::LoadSettings(File()), GameSettings{});
+  EXPECT_EQ(frontend::LoadSettings(QString()), GameSettings{});
+}
+
+TEST_F(SettingsTest, ADamagedFileGivesTheDefaultsForWhatItDoesNotSayPlainly) {
+  struct Case {
+    std::string bytes;
+    GameSettings expected;
+  };
+  const Case cases[] = {
+      {std::string("\x00\xff\xfe[[[\x01=\n=\n\x7f", 13), {}},
+      {"[General]\nmute=banana\nfullscreen=yes please\nzoom=99\n", {}},
+      {"[General]\nzoom=-2\nmute=true\n", {std::nullopt, false, true}},
+      {"[General]\nzoom=2x\nfullscreen=1\n", {std::nullopt, true, false}},
+      {"[General]\nzoom=4\nmute=true\n" + std::string(70'000, '#'), {}},  // too big to be ours
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    Write(c.bytes);
+    EXPECT_EQ(frontend::LoadSettings(File()), c.expected) << c.bytes.substr(0, 40);
+  }
+}
+
+TEST_F(SettingsTest, SavingOverADamagedFileMendsIt) {
+  Write(std::string("\x00\xff[General\nmute=\x01\x02", 18));
+  ASSERT_TRUE(frontend::SaveSettings(File(), GameSettings{2, false, true}));
+  EXPECT_EQ(frontend::LoadSettings(File()), (GameSettings{2, false, true}));
+}
+
+TEST_F(SettingsTest, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  // Opening the FIFO would wait for a writer for ever.
+  EXPECT_EQ(frontend::LoadSettings(File()), GameSettings{});
+  EXPECT_FALSE(frontend::SaveSettings(File(), GameSettings{2, true, true}));
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+  std::filesystem::remove(path);
+
+  std::filesystem::create_directory(path);
+  EXPECT_EQ(frontend::LoadSettings(File()), GameSettings{});
+  EXPECT_FALSE(frontend::SaveSettings(File(), GameSettings{2, true, true}));
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST_F(SettingsTest, AFolderThatCannotBeMadeIsReportedAsNotSaved) {
+  std::ofstream(dir / "config") << "a file where the folder should be";
+  EXPECT_FALSE(frontend::SaveSettings(File(), GameSettings{2, true, true}));
+  EXPECT_EQ(frontend::LoadSettings(File()), GameSettings{});
+}
+
+TEST_F(SettingsTest, ALinkToTheSettingsFileIsFollowedAndKept) {
+  const std::string target = dir / "dotfiles.conf";
+  std::ofstream(target) << "[General]\nmute=false\n";
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::filesystem::create_symlink(target, path);
+  ASSERT_TRUE(frontend::SaveSettings(File(), GameSettings{std::nullopt, false, true}));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(frontend::LoadSettings(QString::fromStdString(target)), (GameSettings{std::nullopt, false, true}));
+}
+
+}  // namespace
+}  // namespace frontend_test

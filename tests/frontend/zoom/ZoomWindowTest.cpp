@@ -1,0 +1,337 @@
+// The game window at zooms 1 to 4 and in full screen, on one large screen
+// (3840 x 2160, from the offscreen platform's configuration): every picture
+// at zoom z is the 1x window's picture blown up, each pixel exactly z x z.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QKeyEvent>
+#include <QWindow>
+#include <utility>
+#include <vector>
+
+#include "frontend/BlowUp.h"
+#include "frontend/BuiltInPictures.h"
+#include "frontend/Settings.h"
+#include "tests/support/WindowFixture.h"
+
+namespace frontend_test {
+namespace {
+
+// A picture in which every pixel differs from its neighbours, so that a
+// pixel out of place anywhere shows.
+QImage Pattern(int width, int height, int seed) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.setPixel(x, y, qRgb((x * 37 + seed * 71) & 255, (y * 53 + seed * 13) & 255, ((x ^ y) * 29 + seed) & 255));
+  return picture;
+}
+
+// Pixels of `big` that are not `small` blown up by z, outside `skip` (at
+// the small picture's size).
+int Misplaced(const QImage& big, const QImage& small, int z, const std::vector<QRect>& skip = {}) {
+  if (big.size() != small.size() * z) return -1;
+  int wrong = 0;
+  for (int y = 0; y < big.height(); ++y) {
+    for (int x = 0; x < big.width(); ++x) {
+      const QPoint own(x / z, y / z);
+      bool skipped = false;
+      for (const QRect& r : skip) skipped = skipped || r.contains(own);
+      if (!skipped && big.pixel(x, y) != small.pixel(own)) ++wrong;
+    }
+  }
+  return wrong;
+}
+
+class ZoomWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    folder.WriteGraphicsSet();
+    for (int code = 0; code <= rules::kHighestCellCode; ++code)
+      folder.WritePicture("t" + std::to_string(code) + ".bmp", Pattern(30, 30, code));
+    folder.WritePicture("final.bmp", Pattern(300, 300, 99));
+    // A sheep far out of view keeps the level going while the player walks.
+    folder.WriteLevels({testing_support::LevelBuilder(1)
+                            .Set(10, 10, rules::Player)
+                            .Box(7, 7, 16, 16)
+                            .Set(12, 9, rules::Key)
+                            .Set(9, 12, rules::PushableBlock)
+                            .Set(40, 40, rules::Sheep)});
+  }
+
+  // Part of the content at the window's own size, as the screen shows it.
+  QImage Shot(const QRect& own) const {
+    return form->Content()->grab(form->ShownZoom().Of(own)).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  QRect Picture(const frontend::PaintedControl* control) const { return control->Bounds(); }
+
+  // The view the grid gives around the player, made from the tile pictures.
+  QImage ExpectedView() const {
+    QImage view(300, 300, QImage::Format_RGB32);
+    const rules::GameState& s = session.State;
+    for (int col = 0; col < 10; ++col) {
+      for (int row = 0; row < 10; ++row) {
+        const QImage tile = Pattern(30, 30, s.Grid(s.PlayerX - 4 + col, s.PlayerY - 4 + row));
+        for (int y = 0; y < 30; ++y)
+          for (int x = 0; x < 30; ++x) view.setPixel(col * 30 + x, row * 30 + y, tile.pixel(x, y));
+      }
+    }
+    return view;
+  }
+};
+
+// Somewhere in `big`, the glyph's painted pixels, blown up by z.
+bool HoldsBlownUpGlyph(const QImage& big, const QImage& glyph, int z) {
+  const QImage blown = frontend::BlowUp(glyph.convertToFormat(QImage::Format_RGB32), z);
+  const QRgb clear = glyph.pixel(0, glyph.height() - 1);
+  for (int y = 0; y + blown.height() <= big.height(); ++y) {
+    for (int x = 0; x + blown.width() <= big.width(); ++x) {
+      bool all = true;
+      for (int gy = 0; all && gy < blown.height(); ++gy)
+        for (int gx = 0; all && gx < blown.width(); ++gx)
+          if (glyph.pixel(gx / z, gy / z) != clear && big.pixel(x + gx, y + gy) != blown.pixel(gx, gy)) all = false;
+      if (all) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(ZoomWindowTest, TheFirstStartTakesTheLargestZoomThatFitsAndThePlayersZoomIsRemembered) {
+  settingsFile = QString::fromStdString((folder.path() / "config/woolbix.conf").string());
+  OpenWindow();
+  EXPECT_EQ(form->WindowZoom(), 4);  // 4 x 436 = 1744 rows of 2160, 5 x 436 would be 2180
+  EXPECT_EQ(form->size(), QSize(1600, 1744));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_EQ(frontend::LoadSettings(settingsFile).Zoom, std::nullopt);  // not chosen yet
+  form->SetWindowZoom(7);
+  EXPECT_EQ(form->WindowZoom(), 4);
+  Key(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(form->WindowZoom(), 4);
+  Key(Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(form->WindowZoom(), 3);
+  EXPECT_EQ(form->size(), QSize(1200, 1308));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_EQ(frontend::LoadSettings(settingsFile).Zoom, 3);
+  Key(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(form->WindowZoom(), 1);
+  EXPECT_EQ(form->size(), QSize(400, 436));
+  Key(Qt::Key_Equal, Qt::ControlModifier);  // the plus key without Shift
+  EXPECT_EQ(form->WindowZoom(), 2);
+  Key(Qt::Key_F11);
+  const frontend::GameSettings saved = frontend::LoadSettings(settingsFile);
+  EXPECT_EQ(saved.Zoom, 2);
+  EXPECT_TRUE(saved.Fullscreen);
+
+  // The next start: full screen, and the window's own zoom when it leaves it.
+  form.reset();
+  OpenWindow();
+  EXPECT_TRUE(form->FullScreen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == form->screen()->geometry().size(); }));
+  Key(Qt::Key_F11);
+  EXPECT_EQ(form->WindowZoom(), 2);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(800, 872); }));
+
+  // A remembered zoom larger than the screen allows is brought down, and
+  // kept for a larger screen.
+  frontend::SaveSettings(settingsFile, frontend::GameSettings{8, false, false});
+  form.reset();
+  OpenWindow();
+  EXPECT_EQ(form->WindowZoom(), 4);
+  EXPECT_EQ(frontend::LoadSettings(settingsFile).Zoom, 8);
+}
+
+TEST_F(ZoomWindowTest, EveryPictureAtZoomZIsTheOneXPictureBlownUp) {
+  OpenWindow();
+  const frontend::TForm1& f = *form;
+  struct Shots {
+    QImage logo, play, exit, about, legend, lamb, playarea, finalPicture;
+  };
+  // The labels over the lamb are text, laid out afresh at each size.
+  const std::vector<QRect> labels = {f.sheepnumlabel->Bounds().translated(-f.cutesheeppic->Bounds().topLeft()),
+                                     f.snailznumlabel->Bounds().translated(-f.cutesheeppic->Bounds().topLeft()),
+                                     f.passwordlabel->Bounds().translated(-f.cutesheeppic->Bounds().topLeft())};
+  std::vector<Shots> at(4);
+  for (int z = 1; z <= 3; ++z) {
+    form->SetWindowZoom(z);
+    ASSERT_EQ(form->ShownZoom().Factor, z);
+    Paint();
+    Shots& s = at[z];
+    s.logo = Shot(Picture(f.logoimage));
+    s.play = form->playthegamebutton->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    s.exit = form->exitbutton->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    s.about = form->aboutbutton->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Click(form->aboutbutton);
+    s.legend = Shot(Picture(f.aboutimage));
+    Click(form->Button1);
+    Click(form->playthegamebutton);
+    s.lamb = Shot(Picture(f.cutesheeppic));
+    Click(form->Button1);
+    ASSERT_EQ(Visible(), kPlayScreen);
+    Paint();
+    s.playarea = Shot(Picture(f.playarea));
+    Key(Qt::Key_Escape);
+    form->HideTitleControls();
+    form->ShowFinalScreen();
+    s.finalPicture = Shot(Picture(f.aboutimage));
+    Click(form->Button1);
+    ASSERT_EQ(Visible(), kTitleScreen);
+  }
+  for (int z = 2; z <= 3; ++z) {
+    EXPECT_EQ(Misplaced(at[z].logo, at[1].logo, z), 0) << "logo at " << z;
+    EXPECT_EQ(Misplaced(at[z].legend, at[1].legend, z), 0) << "legend at " << z;
+    EXPECT_EQ(Misplaced(at[z].lamb, at[1].lamb, z, labels), 0) << "lamb at " << z;
+    EXPECT_EQ(Misplaced(at[z].playarea, at[1].playarea, z), 0) << "play area at " << z;
+    EXPECT_EQ(Misplaced(at[z].finalPicture, at[1].finalPicture, z), 0) << "final picture at " << z;
+    EXPECT_TRUE(HoldsBlownUpGlyph(at[z].play, frontend::BuiltInPicture("sheepbutton.bmp"), z)) << z;
+    EXPECT_TRUE(HoldsBlownUpGlyph(at[z].exit, frontend::BuiltInPicture("snailbutton.bmp"), z)) << z;
+    EXPECT_TRUE(HoldsBlownUpGlyph(at[z].about, frontend::BuiltInPicture("keybutton.bmp"), z)) << z;
+  }
+  EXPECT_TRUE(HoldsBlownUpGlyph(at[1].play, frontend::BuiltInPicture("sheepbutton.bmp"), 1));
+
+  // Moves drawn at one zoom and shown at another: the play area keeps what
+  // was drawn on it, pixel for pixel, and it is what the grid holds.
+  form->SetWindowZoom(1);
+  PlayFromTitle();
+  Key(Qt::Key_Right);
+  form->SetWindowZoom(3);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Right);
+  Paint();
+  const QImage three = Shot(Picture(f.playarea));
+  form->SetWindowZoom(2);
+  Key(Qt::Key_Up);
+  Paint();
+  const QImage two = Shot(Picture(f.playarea));
+  form->SetWindowZoom(1);
+  Paint();
+  EXPECT_EQ(Misplaced(two, Shot(Picture(f.playarea)), 2), 0);
+  EXPECT_EQ(Shot(Picture(f.playarea)), ExpectedView());
+  form->SetWindowZoom(3);
+  Key(Qt::Key_Down);  // back where `three` was taken
+  Paint();
+  EXPECT_EQ(Shot(Picture(f.playarea)), three);
+  form->SetWindowZoom(1);
+  Paint();
+  EXPECT_EQ(Misplaced(three, Shot(Picture(f.playarea)), 3), 0);
+  EXPECT_EQ(Shot(Picture(f.playarea)), ExpectedView());
+}
+
+TEST_F(ZoomWindowTest, FullScreenShowsTheContentAtTheLargestZoomThatFitsCentredOnBlack) {
+  OpenWindow();
+  form->SetWindowZoom(2);
+  int told = 0;
+  form->OnViewSettingsChanged = [&] { ++told; };
+  const QSize screen = form->screen()->geometry().size();
+  const auto fills = [&] { return QTest::qWaitFor([&] { return form->size() == screen; }); };
+  const auto centred = [&](int z) {
+    const QSize shown = QSize(400, 436) * z;
+    return QRect(QPoint((screen.width() - shown.width()) / 2, (screen.height() - shown.height()) / 2), shown);
+  };
+
+  Key(Qt::Key_F11);
+  ASSERT_TRUE(fills());
+  EXPECT_TRUE(form->FullScreen());
+  EXPECT_TRUE(form->windowState() & Qt::WindowFullScreen);
+  EXPECT_EQ(form->ShownZoom().Factor, 4);
+  EXPECT_EQ(form->Content()->geometry(), centred(4));  // (1120, 208), 1600 x 1744
+  EXPECT_EQ(told, 1);
+  const QImage whole = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (const QPoint at : {QPoint(0, 0), QPoint(1119, 1000), QPoint(2720, 1000), QPoint(1500, 207), QPoint(3839, 2159)})
+    EXPECT_EQ(whole.pixelColor(at), QColor(Qt::black)) << at.x() << ", " << at.y();
+  EXPECT_EQ(whole.copy(centred(4)), form->Content()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+  // The zoom keys change what full screen shows, not the window's own zoom.
+  Key(Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(form->ShownZoom().Factor, 3);
+  EXPECT_EQ(form->Content()->geometry(), centred(3));
+  EXPECT_EQ(form->WindowZoom(), 2);
+
+  Key(Qt::Key_Return, Qt::AltModifier);
+  EXPECT_FALSE(form->FullScreen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(800, 872); }));
+  EXPECT_EQ(form->Content()->geometry(), QRect(0, 0, 800, 872));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_EQ(told, 2);
+
+  // The window manager's own maximise and full screen are the game's.
+  form->setWindowState(Qt::WindowMaximized);
+  ASSERT_TRUE(fills());
+  EXPECT_TRUE(form->FullScreen());
+  EXPECT_EQ(form->Content()->geometry(), centred(4));
+  form->setWindowState(Qt::WindowNoState);
+  EXPECT_FALSE(form->FullScreen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(800, 872); }));
+}
+
+// Counts the key presses that reach the window itself, where Keypress is,
+// the modifier keys aside.
+class KeysAtTheWindow final : public QObject {
+ public:
+  int presses = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    // The modifier keys go down on their own first, as they always did.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Shift) ++presses;
+    return false;
+  }
+};
+
+TEST_F(ZoomWindowTest, TheWindowsOwnKeysNeverReachTheGame) {
+  OpenWindow();
+  form->SetWindowZoom(1);
+  // On the title screen Alt+Enter is full screen, not the focused button.
+  Key(Qt::Key_Return, Qt::AltModifier);
+  EXPECT_TRUE(form->FullScreen());
+  EXPECT_EQ(Visible(), kTitleScreen);
+  Key(Qt::Key_Return, Qt::AltModifier);
+  EXPECT_FALSE(form->FullScreen());
+
+  PlayFromTitle();
+  const std::pair<int, int> at{session.State.PlayerX, session.State.PlayerY};
+  KeysAtTheWindow keys;
+  form->installEventFilter(&keys);
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> own[] = {
+      {Qt::Key_Plus, Qt::ControlModifier},  {Qt::Key_Equal, Qt::ControlModifier}, {Qt::Key_Minus, Qt::ControlModifier},
+      {Qt::Key_0, Qt::ControlModifier},     {Qt::Key_F11, Qt::NoModifier},        {Qt::Key_F11, Qt::NoModifier},
+      {Qt::Key_Return, Qt::AltModifier},    {Qt::Key_Return, Qt::AltModifier},
+      {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier}, {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier}};
+  for (const auto& [key, modifiers] : own) Key(key, modifiers);
+  EXPECT_EQ(keys.presses, 0);
+  EXPECT_EQ(Visible(), kPlayScreen);
+  EXPECT_EQ(session.State.Running, 1);
+  EXPECT_EQ((std::pair<int, int>{session.State.PlayerX, session.State.PlayerY}), at);
+  // An arrow still does reach the window, and moves the player.
+  Key(Qt::Key_Right);
+  EXPECT_EQ(keys.presses, 1);
+  EXPECT_EQ(session.State.PlayerX, at.first + 1);
+  form->removeEventFilter(&keys);
+}
+
+// Run with a desktop scale factor (QT_SCALE_FACTOR=1.5): each picture pixel
+// is then a whole number of device pixels at the zoom the window picks.
+TEST_F(ZoomWindowTest, ScaledDesktopPicturesLandOnWholeDevicePixels) {
+  OpenWindow();
+  const double ratio = form->devicePixelRatioF();
+  if (ratio == 1.0) GTEST_SKIP() << "the desktop does not scale";
+  const int z = form->WindowZoom();
+  ASSERT_TRUE(frontend::OnWholeDevicePixels(z, ratio)) << z << " at " << ratio;
+  const int n = form->ShownZoom().DevicePixels();
+  Paint();
+  const QImage logo = form->Content()->grab(form->ShownZoom().Of(form->logoimage->Bounds())).toImage();
+  ASSERT_EQ(logo.size(), QSize(385, 156) * n);
+  EXPECT_EQ(logo.convertToFormat(QImage::Format_RGB32),
+            frontend::BlowUp(frontend::BuiltInPicture("logo.bmp").convertToFormat(QImage::Format_RGB32), n));
+  const QImage button = form->playthegamebutton->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(HoldsBlownUpGlyph(button, frontend::BuiltInPicture("sheepbutton.bmp"), n));
+  // The keys keep to such zooms.
+  Key(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_TRUE(frontend::OnWholeDevicePixels(form->WindowZoom(), ratio));
+}
+
+}  // namespace
+}  // namespace frontend_test
