@@ -19,10 +19,6 @@
 #include "platform/qt/FatalError.h"
 #include "platform/qt/TextConversion.h"
 
-#ifndef WOOLBIX_VERSION
-#define WOOLBIX_VERSION "1.0.0"
-#endif
-
 namespace frontend {
 
 namespace {
