@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include "frontend/logic/FatalSetUpError.h"
+#include "frontend/logic/ReadError.h"
 #include "platform/FileNames.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"
