@@ -42,19 +42,34 @@ woolbix_stock_files() {
   (cd -- "$1" && find . -type f ! -name "$woolbix_manifest" -print | sed 's|^\./||' | LC_ALL=C sort)
 }
 
-woolbix_checksum() {
-  sha256sum -- "$1" | cut -d ' ' -f 1
+woolbix_nl='
+'
+
+# The sha256sum lines of those of the names on standard input (relative to
+# the folder $1) that are regular files there, links and the rest left out.
+# One sha256sum for them all, so that a start costs a few processes, not a
+# few for each file.
+woolbix_checksums() {
+  (cd -- "$1" && while read -r name; do
+    if [ -f "$name" ] && [ ! -L "$name" ]; then printf '%s\n' "$name"; fi
+  done | xargs -r sha256sum --)
 }
 
-# The checksum the manifest records for a name, or nothing.
-woolbix_recorded() {
-  [ -f "$2/$woolbix_manifest" ] || return 0
-  while read -r sum recorded_name; do
-    if [ "$recorded_name" = "$1" ]; then
-      printf '%s\n' "$sum"
-      return 0
-    fi
-  done < "$2/$woolbix_manifest"
+# Sets woolbix_sum to the checksum that the list of sha256sum lines in the
+# variable $1, with a line end before and after each line, gives the name
+# $2, or to nothing; and drops the lines up to the one found. The lists are
+# in the order of the names looked up, so each lookup starts near the front
+# of what is left. A checksum holds no blank, so "  NAME" and the line end
+# around it can only be one whole line.
+woolbix_lookup() {
+  eval "list=\$$1"
+  before=${list%%"  $2$woolbix_nl"*}
+  if [ "$before" = "$list" ]; then
+    woolbix_sum=""
+  else
+    woolbix_sum=${before##*"$woolbix_nl"}
+    eval "$1=\$woolbix_nl\${list#*\"  \$2\$woolbix_nl\"}"
+  fi
 }
 
 # True when every folder between the game folder and the file is a real
@@ -94,10 +109,19 @@ woolbix_put() {
 woolbix_update_folder() {
   installed=$1
   folder=$2
-  manifest_part=$(mktemp -p "$folder" ".$woolbix_manifest.XXXXXXXX") || return 1
-  for name in $(woolbix_stock_files "$installed"); do
-    stock=$(woolbix_checksum "$installed/$name") || { rm -f -- "$manifest_part"; return 1; }
-    recorded=$(woolbix_recorded "$name" "$folder")
+  names=$(woolbix_stock_files "$installed") || return 1
+  stock_sums=$(printf '%s\n' "$names" | woolbix_checksums "$installed") || return 1
+  stock_sums=$woolbix_nl$stock_sums$woolbix_nl
+  here_sums=$woolbix_nl$(printf '%s\n' "$names" | woolbix_checksums "$folder")$woolbix_nl
+  recorded_sums=$woolbix_nl
+  if [ -f "$folder/$woolbix_manifest" ] && [ ! -L "$folder/$woolbix_manifest" ]; then
+    recorded_sums=$woolbix_nl$(cat -- "$folder/$woolbix_manifest")$woolbix_nl
+  fi
+  kept=""
+  for name in $names; do
+    woolbix_lookup stock_sums "$name"; stock=$woolbix_sum
+    woolbix_lookup recorded_sums "$name"; recorded=$woolbix_sum
+    woolbix_lookup here_sums "$name"; current=$woolbix_sum
     here=$folder/$name
     keep=$recorded
     if [ -L "$here" ] || { [ -e "$here" ] && [ ! -f "$here" ]; }; then
@@ -109,31 +133,35 @@ woolbix_update_folder() {
         real=0
         woolbix_real_folders "$name" "$folder" || real=$?
         case $real in
-          0) woolbix_put "$name" "$folder" "$installed" || { rm -f -- "$manifest_part"; return 1; }
+          0) woolbix_put "$name" "$folder" "$installed" || return 1
              keep=$stock ;;
           1) ;;
-          *) rm -f -- "$manifest_part"; return 1 ;;
+          *) return 1 ;;
         esac
       fi
     elif [ "$name" != gfx.dat ]; then
-      current=$(woolbix_checksum "$here") || { rm -f -- "$manifest_part"; return 1; }
       if [ "$current" = "$stock" ]; then
         keep=$stock
       elif [ -n "$recorded" ] && [ "$current" = "$recorded" ]; then
-        woolbix_put "$name" "$folder" "$installed" || { rm -f -- "$manifest_part"; return 1; }
+        woolbix_put "$name" "$folder" "$installed" || return 1
         keep=$stock
       elif [ -z "$recorded" ] && [ ! -s "$here" ] && [ -s "$installed/$name" ]; then
         # An empty file where the stock one is not, from a copy that ran out
         # of room before this manifest was kept: complete it.
-        woolbix_put "$name" "$folder" "$installed" || { rm -f -- "$manifest_part"; return 1; }
+        woolbix_put "$name" "$folder" "$installed" || return 1
         keep=$stock
       fi
     fi
     if [ -n "$keep" ]; then
-      printf '%s  %s\n' "$keep" "$name" >> "$manifest_part" || { rm -f -- "$manifest_part"; return 1; }
+      kept="$kept$keep  $name$woolbix_nl"
     fi
   done
-  mv -f -- "$manifest_part" "$folder/$woolbix_manifest"
+  manifest_part=$(mktemp -p "$folder" ".$woolbix_manifest.XXXXXXXX") || return 1
+  if printf '%s' "$kept" > "$manifest_part" && mv -f -- "$manifest_part" "$folder/$woolbix_manifest"; then
+    return 0
+  fi
+  rm -f -- "$manifest_part"
+  return 1
 }
 
 # Makes the folder $2 from the installed folder $1 in a temporary folder

@@ -9,6 +9,7 @@
 #include "rules/GameState.h"
 #include "tests/authoring/PictureTool.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/MetafileWriter.h"
 #include "tests/sound/SoundFiles.h"
 
 namespace {
@@ -208,6 +209,12 @@ const SetCase kSetCases[] = {
        TilePicture(0).save(QString::fromStdString((f.path() / "final.png").string()), "PNG");
      },
      "  line 20, final picture: \"final.png\": ok, PNG 30 x 30; warning: the old game knew", kOneWarning},
+    {"FinalPictureAsAMetafile",
+     [](const GameFolder& f) {
+       f.WriteText("gfx.dat", SetLinesWith(19, "final.wmf"));
+       f.WriteBytes("final.wmf", testing_support::Metafile(40, 30, 96).Fill(0, 0, 40, 30, 0, 128, 0).Bytes());
+     },
+     "  line 20, final picture: \"final.wmf\": ok, WMF 40 x 30", "\"gfx.dat\": no fault, 0 warnings"},
     {"LevelThatCannotBeWon",
      [](const GameFolder& f) {
        testing_support::LevelBuilder(5).Set(1, 1, rules::Sheep).WriteTo(f.path() / "level01.lvl");

@@ -42,6 +42,7 @@ struct Result {
 };
 
 Result Tool(const std::vector<std::string>& args) {
+  // Every command of the program: the writers are on both sides of the split.
   static const std::vector<tool::CommandEntry> commands = tool::JoinCommands(tool::RulesCommands(), tool::PictureCommands());
   const testing_support::Outcome o = testing_support::RunTool(args, {}, commands);
   return {o.status, o.err};
@@ -114,6 +115,11 @@ class OutputPathTest : public testing::Test {
     WriteFile("set.dat", set);
     WriteFile("source.txt", "l\n");
     WriteFile("new.wbx", kNewSet);
+  }
+  // Device nodes, other users' files and another user's access are the
+  // super-user's to make.
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user";
   }
   ~OutputPathTest() override {
     ::chmod(work.c_str(), 0755);
