@@ -292,6 +292,7 @@ TEST_F(OutputPathTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
     struct stat before {};
     ::lstat("out", &before);
     const auto entries = Entries(work);
+    const auto victimBefore = Entries(victim);
     Result r{};
     {
       AsAnotherUser nobody;
@@ -310,6 +311,7 @@ TEST_F(OutputPathTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
     auto was = entries;
     was.erase("out");
     EXPECT_EQ(now, was);
+    EXPECT_EQ(Entries(victim), victimBefore);
   }
 }
 
@@ -319,6 +321,7 @@ TEST_F(OutputPathTest, AFileInAFolderNeitherOfWhichIsWritableIsRefusedByName) {
   ::chmod(temp.path().c_str(), 0755);
   ::chmod(work.c_str(), 0555);
   const auto entries = Entries(work);
+  const auto victimBefore = Entries(victim);
   for (const Writer& writer : Writers()) {
     SCOPED_TRACE(writer.name);
     Result r{};
@@ -330,6 +333,7 @@ TEST_F(OutputPathTest, AFileInAFolderNeitherOfWhichIsWritableIsRefusedByName) {
     EXPECT_NE(r.message.find("out"), std::string::npos) << r.message;
     EXPECT_NE(r.message.find("File access denied"), std::string::npos) << r.message;
     EXPECT_EQ(Entries(work), entries);
+    EXPECT_EQ(Entries(victim), victimBefore);
   }
 }
 
