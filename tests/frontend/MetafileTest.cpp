@@ -46,6 +46,18 @@ TEST_F(MetafileTest, IsDrawnAtItsOwnSizeAtNinetySixPixelsAnInch) {
   }
 }
 
+// The PostScript fonts libwmf asks for are found among the Liberation fonts.
+TEST_F(MetafileTest, TextIsDrawnInTheFontsAtHand) {
+  const QImage picture =
+      Load(Metafile(200, 60, 96).Fill(0, 0, 200, 60, 255, 255, 255).Text(10, 10, 40, "WELL DONE").Bytes());
+  ASSERT_EQ(picture.size(), QSize(200, 60));
+  int dark = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 96;
+  EXPECT_GT(dark, 1000) << "no text to speak of";
+  EXPECT_EQ(picture.pixelColor(5, 55), QColor(255, 255, 255)) << "below and left of the text";
+}
+
 TEST_F(MetafileTest, WhatCannotBeDrawnIsRefusedWithItsReason) {
   const std::string whole = Metafile(40, 30, 96).Fill(0, 0, 40, 30, 0, 255, 0).Bytes();
   struct Case {
