@@ -68,9 +68,10 @@ class LevelBytes {
   std::size_t at_ = 0;
 };
 
-// The next record of the table, alive at the cell.
+// A live creature at (x, y), numbered next in its table.
 void AddCreature(CreatureTable& table, std::int16_t& count, int x, int y) {
-  Creature& creature = table[++count];
+  ++count;
+  Creature& creature = table[count];
   creature.X = static_cast<std::uint8_t>(x);
   creature.Y = static_cast<std::uint8_t>(y);
   creature.Alive = 1;

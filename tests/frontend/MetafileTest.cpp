@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "frontend/GraphicsSet.h"
-#include "tests/frontend/GameFolder.h"
-#include "tests/frontend/MetafileWriter.h"
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/MetafileWriter.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {
