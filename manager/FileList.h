@@ -9,11 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/SysCalls.h"
+
 namespace woolart {
 
 class FileList final : public QListView {
  public:
-  FileList(QWidget* parent, QStringList mask);
+  // Reads folders through the system calls given.
+  FileList(QWidget* parent, QStringList mask, const platform::SysCalls& sys = platform::RealSysCalls());
   ~FileList() override;
 
   // The directory listed, a full path.
@@ -42,6 +45,7 @@ class FileList final : public QListView {
   void PickChanged();
   void RaiseChange();
 
+  const platform::SysCalls& sys_;
   QStringList mask_;
   QString directory_;
   std::string directoryPath_;  // directory_ as the file system's bytes

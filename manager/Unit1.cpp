@@ -100,7 +100,7 @@ void TForm1::SetUpWindow() {
 }
 
 void TForm1::SetUpControls() {
-  files = new FileList(this, {QStringLiteral("*.wbx")});
+  files = new FileList(this, {QStringLiteral("*.wbx")}, sys_);
   files->setObjectName(QStringLiteral("files"));
   files->setGeometry(16, 16, 177, 217);
 
@@ -166,7 +166,7 @@ void TForm1::filesChange() { ShowPickedDescription(); }
 void TForm1::Button1Click() { InstallPickedSet(); }
 
 // As the game finds it: a folder from the old platform holds GFX.DAT.
-std::string TForm1::GfxDatFile() const { return platform::ResolveFileName(FileInDirectory(StartDirectory, kGfxDat)); }
+std::string TForm1::GfxDatFile() const { return platform::ResolveFileName(FileInDirectory(StartDirectory, kGfxDat), sys_); }
 
 void TForm1::ReadCurrentDescription() {
   ShowText(currentdescription, platform::FromDataText(platform::ReadFirstLine(GfxDatFile(), sys_)));
@@ -174,7 +174,7 @@ void TForm1::ReadCurrentDescription() {
 
 void TForm1::ShowPickedDescription() {
   const std::string& picked = files->PickedPath();
-  if (!platform::EntryExists(picked)) {
+  if (!platform::EntryExists(picked, sys_)) {
     ShowText(filedescription, QString());
     return;
   }
@@ -186,7 +186,7 @@ void TForm1::ShowPickedDescription() {
 // that no second one is made beside it.
 void TForm1::InstallPickedSet() {
   const std::string picked = files->PickedPath();
-  if (!platform::EntryExists(picked)) return;
+  if (!platform::EntryExists(picked, sys_)) return;
   InstallSetFile(picked, GfxDatFile(), sys_);
   ShowText(currentdescription, filedescription->text());
 }
