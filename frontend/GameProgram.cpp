@@ -1,5 +1,7 @@
 #include "frontend/GameProgram.h"
 
+#include <iostream>
+
 #include <QApplication>
 
 #include "frontend/BuiltInPictures.h"
@@ -15,8 +17,12 @@
 
 namespace frontend {
 
-int RunGame(int& argc, char** argv, const BeforeShow& beforeShow) {
+int RunGame(int& argc, char** argv, const BeforeShow& beforeShow,
+            const std::optional<platform::ProgramTexts>& refuseWith) {
   QApplication application(argc, argv);
+  if (refuseWith)
+    if (const std::optional<int> code = platform::RefuseArguments({argv + 1, argv + argc}, *refuseWith, std::cerr))
+      return *code;
   const QString title = QString::fromLatin1(kApplicationTitle);
   QApplication::setApplicationName(title);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.woolbix.Woolbix"));

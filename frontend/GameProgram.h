@@ -4,6 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "platform/ProgramOptions.h"
 
 namespace frontend {
 
@@ -13,6 +16,9 @@ struct GameSession;
 // Called with the window made and not yet shown.
 using BeforeShow = std::function<void(TForm1&, GameSession&)>;
 
-int RunGame(int& argc, char** argv, const BeforeShow& beforeShow = {});
+// With `refuseWith`, an argument left once Qt took its own options ends the
+// program at once with the usage, before any window is made.
+int RunGame(int& argc, char** argv, const BeforeShow& beforeShow = {},
+            const std::optional<platform::ProgramTexts>& refuseWith = std::nullopt);
 
 }  // namespace frontend

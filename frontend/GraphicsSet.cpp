@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 #include <QIODevice>
 #include <QImageReader>
 
+#include "frontend/MetafilePicture.h"
 #include "frontend/logic/FatalSetUpError.h"
 #include "platform/FileNames.h"
 #include "platform/IoError.h"
@@ -108,6 +110,20 @@ QByteArray PictureFormat(QBuffer& file, const std::string& fileName) {
   return format;
 }
 
+// What Qt could not read may be a metafile, which it has no reader for: the
+// bytes are read again, within bounds, and drawn. None when they are no
+// metafile.
+std::optional<QImage> MetafileIn(QIODevice* file, const std::string& fileName) {
+  if (file == nullptr || !file->isOpen() || file->isSequential() || !file->seek(0)) return std::nullopt;
+  const QByteArray bytes = file->read(kMaxMetafileBytes + 1);
+  if (!LooksLikeMetafile(bytes)) return std::nullopt;
+  try {
+    return RenderMetafile(bytes);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(PictureFailure(fileName, error.what()));
+  }
+}
+
 }  // namespace
 
 GraphicsSetLines ReadGraphicsSetLines(const std::string& fileName) {
@@ -130,7 +146,10 @@ QImage LoadPicture(const std::string& fileName) {
   file.open(QIODevice::ReadOnly);
   QImageReader reader(&file, PictureFormat(file, fileName));
   QImage picture = reader.read();
-  if (picture.isNull()) throw std::runtime_error(PictureFailure(fileName, platform::ToDataText(reader.errorString())));
+  if (picture.isNull()) {
+    if (std::optional<QImage> drawn = MetafileIn(reader.device(), fileName)) return *drawn;
+    throw std::runtime_error(PictureFailure(fileName, platform::ToDataText(reader.errorString())));
+  }
   if (BitmapCutShort(reader.device()))
     throw std::runtime_error(PictureFailure(fileName, platform::IoErrorText(platform::kReadBeyondEndOfFile)));
   return picture;

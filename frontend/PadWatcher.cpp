@@ -10,7 +10,7 @@ PadWatcher::PadWatcher(PadWatcherHooks hooks) : hooks_(std::move(hooks)) {
   clock_.start();
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &PadWatcher::Look);
-  timer_.start(0);
+  timer_.start(kFirstPadLook);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive && source_) Look();
   });

@@ -21,15 +21,22 @@
 
 namespace frontend {
 
+// SDL takes a few milliseconds to start its controllers: they wait until the
+// window has surely appeared.
+inline constexpr std::chrono::milliseconds kFirstPadLook{200};
 inline constexpr std::chrono::milliseconds kNoPadLook{1000};
-inline constexpr std::chrono::milliseconds kPadLook{10};
-inline constexpr std::chrono::milliseconds kRestingPadLook{40};
+// About once a frame while a pad is in use.
+inline constexpr std::chrono::milliseconds kPadLook{16};
+// A wake-up of the event loop costs some 50 microseconds on a busy machine:
+// at this pace a pad left lying about costs a few tenths of a millisecond a
+// second, lost in the noise, and the first press after a rest is seen within
+// a tenth of a second.
+inline constexpr std::chrono::milliseconds kRestingPadLook{100};
 // A pad untouched for this long is resting.
-inline constexpr std::chrono::milliseconds kPadRestsAfter{3000};
+inline constexpr std::chrono::milliseconds kPadRestsAfter{10000};
 
 struct PadWatcherHooks {
-  // Opens the controllers; called once the event loop runs, so that looking
-  // for pads never holds up the window's first appearance.
+  // Opens the controllers, at the first look.
   std::function<std::unique_ptr<platform::ControllerSource>()> Open;
   // Whether the window takes keys now. While it is not the active window
   // what the pads do is let go by; while it is busy (an intro cue playing

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "frontend/BlowUp.h"
+#include "platform/qt/Captions.h"
 
 namespace frontend {
 
@@ -89,7 +90,7 @@ namespace {
 
 QSize TextSize(const QFont& font, const QString& text) {
   const QFontMetrics metrics(font);
-  return {metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, text).width(), metrics.height()};
+  return {platform::CaptionSize(metrics, text).width(), metrics.height()};
 }
 
 }  // namespace
@@ -125,8 +126,7 @@ void TLabel::Paint(QPainter& painter) const {
   if (!style_.Transparent) painter.fillRect(box, canvas_.FaceColor());
   painter.setFont(ShownFont());
   painter.setPen(style_.TextColor);
-  painter.drawText(box, static_cast<int>(style_.Alignment | Qt::AlignTop) | Qt::TextShowMnemonic | Qt::TextSingleLine,
-                   caption_);
+  platform::DrawCaption(painter, box, style_.Alignment | Qt::AlignTop, caption_);
 }
 
 namespace {

@@ -16,14 +16,28 @@ PlayAreaSurface::PlayAreaSurface(QImage& surface, const std::array<QImage, kTile
 void PlayAreaSurface::SetZoom(int devicePixels, int factor) {
   devicePixels_ = std::max(1, devicePixels);
   factor_ = std::max(1, factor);
-  for (std::size_t code = 0; code < tiles_.size(); ++code)
-    blownUp_[code] = devicePixels_ == 1 ? QImage() : BlowUp(tiles_[code], devicePixels_);
+  blownUp_ = {};
+  blownUpFrom_ = {};
+  PrepareTiles();
+}
+
+void PlayAreaSurface::PrepareTiles() {
+  for (std::uint8_t code = 0; code < tiles_.size(); ++code) Tile(code);
+}
+
+const QImage& PlayAreaSurface::Tile(std::uint8_t code) {
+  const QImage& own = tiles_[code];
+  if (devicePixels_ == 1) return own;
+  if (blownUpFrom_[code] != own.cacheKey()) {
+    blownUp_[code] = BlowUp(own, devicePixels_);
+    blownUpFrom_[code] = own.cacheKey();
+  }
+  return blownUp_[code];
 }
 
 void PlayAreaSurface::DrawTile(std::int16_t ownX, std::int16_t ownY, std::uint8_t code) {
-  const std::array<QImage, kTileCount>& tiles = Tiles();
-  if (code >= tiles.size()) return;
-  const QImage& tile = tiles[code];
+  if (code >= tiles_.size()) return;
+  const QImage& tile = Tile(code);
   if (tile.isNull() || surface_.isNull()) return;
   const int x = ownX * devicePixels_;
   const int y = ownY * devicePixels_;

@@ -26,16 +26,20 @@ class PlayAreaSurface final : public TileCanvas {
   void DrawTile(std::int16_t x, std::int16_t y, std::uint8_t code) override;
 
   // From now on the surface holds `devicePixels` pixels for each of the
-  // view's own along each side, and is shown `factor` times as large: the
-  // tiles are blown up once here, not while a level is played.
+  // view's own along each side, and is shown `factor` times as large.
   void SetZoom(int devicePixels, int factor);
+  // Blows up the tiles that changed since they were last blown up (the
+  // graphics set is read after the window has its zoom), so that drawing
+  // during play makes no pictures.
+  void PrepareTiles();
 
  private:
-  const std::array<QImage, kTileCount>& Tiles() const { return devicePixels_ == 1 ? tiles_ : blownUp_; }
+  const QImage& Tile(std::uint8_t code);
 
   QImage& surface_;
   const std::array<QImage, kTileCount>& tiles_;
   std::array<QImage, kTileCount> blownUp_;
+  std::array<qint64, kTileCount> blownUpFrom_{};  // the tiles' cache keys
   int devicePixels_ = 1;
   int factor_ = 1;
   std::function<void(const QRect&)> damaged_;

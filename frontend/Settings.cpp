@@ -29,7 +29,7 @@ std::optional<bool> ReadBool(const QSettings& store, const QString& key) {
 std::optional<int> ReadZoom(const QSettings& store) {
   bool ok = false;
   const int zoom = store.value(kZoomKey).toString().trimmed().toInt(&ok);
-  if (!ok || zoom < kMinZoom || zoom > kMaxZoom) return std::nullopt;
+  if (!ok || zoom < kSmallestZoom || zoom > kLargestZoom) return std::nullopt;
   return zoom;
 }
 

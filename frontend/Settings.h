@@ -9,10 +9,9 @@
 
 #include <QString>
 
-namespace frontend {
+#include "frontend/Zoom.h"
 
-inline constexpr int kMinZoom = 1;
-inline constexpr int kMaxZoom = 8;
+namespace frontend {
 
 struct GameSettings {
   std::optional<int> Zoom;  // none until a zoom has been chosen

@@ -15,7 +15,6 @@
 #include "frontend/logic/LabelTexts.h"
 #include "frontend/VirtualKeys.h"
 #include "frontend/WindowFonts.h"
-#include "platform/IoError.h"
 #include "platform/qt/FatalError.h"
 #include "platform/qt/TextConversion.h"
 
@@ -321,10 +320,6 @@ bool TForm1::StartLevelOrGoBack(int k) {
   try {
     rules::StartLevel(game_, session_.Levels.LevelList[k]);
     return true;
-  } catch (const platform::IoError& error) {
-    // The loader's own text names no file; a box saying "File access denied." alone points nowhere.
-    report_.Report(this, std::runtime_error("Level file " + session_.Levels.LevelList[k] + ": " +
-                                            platform::CauseText(error)));
   } catch (const std::exception& error) {
     report_.Report(this, error);
   }
@@ -489,7 +484,7 @@ int PadKeyCode(PadAction action) {
 // focus between buttons or the player, A presses the focused button.
 void TForm1::PressPad(const PadKey& key) {
   if (key.Action == PadAction::ToggleFullscreen) {
-    Handle([this] { ToggleFullscreen(); });
+    Handle([this] { ToggleFullScreen(); });
     return;
   }
   QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
@@ -499,14 +494,6 @@ void TForm1::PressPad(const PadKey& key) {
   // The release goes where the press went, even if the press moved the focus.
   QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(), key.Repeat);
   QCoreApplication::sendEvent(target, &release);
-}
-
-void TForm1::ToggleFullscreen() {
-  if (isFullScreen()) {
-    showNormal();
-  } else {
-    showFullScreen();
-  }
 }
 
 // --- The rules' events and the play area ------------------------------------
@@ -524,7 +511,10 @@ void TForm1::UpdateStatusLabels() {
 }
 
 void TForm1::RedrawView() { lastRedrawPainted_ = frontend::RedrawView(session_.State, session_.Cache, *surface_); }
-void TForm1::ClearView() { frontend::ClearView(*surface_); }
+void TForm1::ClearView() {
+  surface_->PrepareTiles();
+  frontend::ClearView(*surface_);
+}
 void TForm1::ResetViewCache() { frontend::ResetViewCache(session_.Cache); }
 
 }  // namespace frontend

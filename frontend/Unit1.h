@@ -105,6 +105,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   void SetWindowZoom(int factor);
   bool FullScreen() const { return fullScreen_; }
   void SetFullScreen(bool on);
+  // F11, Alt+Enter, the window manager's own, and a game controller's Start.
   void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
   // Told after the window zoom or full screen changed, whoever changed it;
   // the change is remembered by then.
@@ -121,8 +122,6 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   void PressPad(const PadKey& key);
   // While an intro cue plays to its end the window takes no keys; they wait.
   bool WaitingOnCue() const { return waitingOnCue_; }
-  // F11, Alt+Enter and a pad's Start.
-  void ToggleFullscreen();
   // How many positions the last redraw of the play area painted.
   int LastRedrawPainted() const { return lastRedrawPainted_; }
 
@@ -232,6 +231,8 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   bool fullScreen_ = false;
   bool screenWatched_ = false;
   bool centreWhenWindowed_ = false;
+  // Where the window was before it filled the screen.
+  std::optional<QPoint> windowedAt_;
 
   GameSession& session_;
   FormPlatform platform_;

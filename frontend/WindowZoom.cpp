@@ -194,8 +194,12 @@ void TForm1::FillScreen(bool on) {
   fullScreen_ = on;
   if (on) {
     fullScreenZoom_.reset();
+    if (isVisible()) windowedAt_ = pos();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Without a window manager nothing else makes the window as large as
+    // the screen; with one, it does the same.
+    if (const QScreen* shownOn = screen()) setGeometry(shownOn->geometry());
     setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
     LayOutFullScreen();
   } else {
@@ -205,17 +209,17 @@ void TForm1::FillScreen(bool on) {
     if (centreWhenWindowed_) {
       centreWhenWindowed_ = false;
       CentreOnScreen();
+    } else if (windowedAt_) {
+      move(*windowedAt_);
     }
+    windowedAt_.reset();
   }
   update();
 }
 
 void TForm1::LayOutFullScreen() {
   if (!fullScreen_) return;
-  // Until the window system has made the window as large as the screen, the
-  // screen's size is what it will be.
-  const QScreen* shownOn = screen();
-  const QSize area = isVisible() || shownOn == nullptr ? size() : shownOn->geometry().size();
+  const QSize area = size();
   ApplyZoom(StartZoom(fullScreenZoom_.value_or(kLargestZoom), area, kContentSize, QMargins(), PixelRatio()));
   const QSize shown = content_->size();
   content_->move((area.width() - shown.width()) / 2, (area.height() - shown.height()) / 2);

@@ -1,14 +1,70 @@
 #include "manager/FileList.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <QDir>
+#include <QRegularExpression>
 #include <QItemSelectionModel>
 
+#include "manager/InstallSet.h"
 #include "manager/ListItems.h"
+#include "platform/FileNames.h"
+#include "platform/qt/TextConversion.h"
 
 namespace woolart {
 
+namespace {
+
+constexpr int kPathBytesRole = kPathRole + 1;
+
+struct Entry {
+  QString shown;
+  std::string name;
+};
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The directory's files that the mask matches, hidden ones left out, by
+// their names as bytes: Qt's own listing leaves out a name that is not
+// UTF-8, and a set written on the old platform has code page 1252 names.
+std::vector<Entry> MatchingFiles(const std::string& directory, const QStringList& mask) {
+  std::vector<QRegularExpression> patterns;
+  for (const QString& pattern : mask)
+    patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern),
+                          QRegularExpression::CaseInsensitiveOption);
+  std::vector<Entry> entries;
+  std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(directory.c_str()), ::closedir);
+  if (!stream) return entries;
+  while (const dirent* found = ::readdir(stream.get())) {
+    const std::string name = found->d_name;
+    if (name.empty() || name.front() == '.') continue;
+    // Shown readably: as UTF-8 where it is that, otherwise as code page 1252.
+    const QString shown = platform::FromDataText(name);
+    const bool matches = std::any_of(patterns.begin(), patterns.end(),
+                                     [&shown](const QRegularExpression& p) { return p.match(shown).hasMatch(); });
+    if (matches && IsRegularFile(FileInDirectory(directory, name))) entries.push_back(Entry{shown, name});
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    const int order = QString::compare(a.shown, b.shown, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a.name < b.name;
+  });
+  return entries;
+}
+
+}  // namespace
+
 FileList::FileList(QWidget* parent, QStringList mask)
-    : QListView(parent), mask_(std::move(mask)), directory_(QDir::currentPath()) {
+    : QListView(parent), mask_(std::move(mask)), directory_(QDir::currentPath()),
+      directoryPath_(platform::CurrentDirectory()) {
+  if (directoryPath_.empty()) directoryPath_ = platform::ToFileName(directory_);
   setModel(&model_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -26,6 +82,7 @@ FileList::~FileList() {
 void FileList::SetDirectory(const QString& directory) {
   if (directory == directory_) return;
   directory_ = directory;
+  directoryPath_ = platform::ToFileName(directory);
   if (filled_) Read();
 }
 
@@ -34,27 +91,47 @@ void FileList::showEvent(QShowEvent* event) {
   if (!filled_) Read();
 }
 
+// Only reading the list again empties the pick, as on the old platform: a
+// click on no entry, or Ctrl with a click or Space, would otherwise leave
+// nothing picked and "&Use it" doing nothing without a word.
+QItemSelectionModel::SelectionFlags FileList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+  const QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+    return selectionModel()->isSelected(index) ? QItemSelectionModel::NoUpdate
+                                               : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+  return flags;
+}
+
 // The mask matches without regard to case, as it did on the old platform,
 // where names had no case: "*.wbx" offers SET.WBX as well. Hidden files are
 // left out, as the old list left out files marked hidden.
 void FileList::Read() {
   filled_ = true;
   const QDir directory(directory_);
-  const QStringList names = directory.entryList(mask_, QDir::Files, QDir::Name | QDir::IgnoreCase);
   {
     const QSignalBlocker quiet(selectionModel());
     model_.clear();
-    for (const QString& name : names) model_.appendRow(PathItem(name, directory.filePath(name)).release());
+    for (const Entry& entry : MatchingFiles(directoryPath_, mask_)) {
+      std::unique_ptr<QStandardItem> item = PathItem(entry.shown, directory.filePath(entry.shown));
+      const std::string path = FileInDirectory(directoryPath_, entry.name);
+      item->setData(QByteArray(path.data(), static_cast<qsizetype>(path.size())), kPathBytesRole);
+      model_.appendRow(item.release());
+    }
   }
   picked_.clear();
+  pickedPath_.clear();
   RaiseChange();
 }
 
 void FileList::PickChanged() {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   const QString picked = selected.isEmpty() ? QString() : PathOf(selected.first());
-  if (picked == picked_) return;
+  const std::string pickedPath =
+      selected.isEmpty() ? std::string() : selected.first().data(kPathBytesRole).toByteArray().toStdString();
+  if (pickedPath == pickedPath_ && picked == picked_) return;
   picked_ = picked;
+  pickedPath_ = pickedPath;
   RaiseChange();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QListView>
 #include <QStandardItemModel>
@@ -20,8 +21,10 @@ class FileList final : public QListView {
   // Another directory becomes the one listed, read again with nothing picked;
   // its own directory changes nothing.
   void SetDirectory(const QString& directory);
-  // The picked file as directory and name, or empty when nothing is picked.
+  // The picked file as directory and name, or empty when nothing is picked:
+  // as shown, and as the bytes of its name, which is what opens it.
   const QString& FileName() const { return picked_; }
+  const std::string& PickedPath() const { return pickedPath_; }
 
   // Raised when the pick changes and whenever the list is read, the first
   // filling included, which comes when the list is first shown.
@@ -29,6 +32,8 @@ class FileList final : public QListView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 
  private:
   void Read();
@@ -37,7 +42,9 @@ class FileList final : public QListView {
 
   QStringList mask_;
   QString directory_;
+  std::string directoryPath_;  // directory_ as the file system's bytes
   QString picked_;
+  std::string pickedPath_;
   bool filled_ = false;
   QMetaObject::Connection pickConnection_;
   QStandardItemModel model_;

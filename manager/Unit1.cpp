@@ -6,9 +6,11 @@
 #include <QIcon>
 #include <QPalette>
 
+#include "manager/CaptionLabel.h"
 #include "manager/InstallSet.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
+#include "platform/qt/Captions.h"
 #include "platform/qt/TextConversion.h"
 
 namespace woolart {
@@ -49,14 +51,15 @@ void MakeTextBlack(QWidget* widget) {
   widget->setPalette(palette);
 }
 
-// The labels size themselves to their text from their top left corner.
+// The labels size themselves to their text from their top left corner; the
+// text is a caption, whose & marks an accelerator.
 void ShowText(QLabel* label, const QString& text) {
   label->setText(text);
-  label->resize(label->fontMetrics().horizontalAdvance(text), kLabelHeight);
+  label->resize(platform::CaptionSize(label->fontMetrics(), text).width(), kLabelHeight);
 }
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const QFont& font) {
-  auto* label = new QLabel(parent);
+  auto* label = new CaptionLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(false);
   label->setFont(font);
@@ -122,7 +125,9 @@ void TForm1::SetUpControls() {
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(16, 240, 177, 25);
   Button1->setFont(ArialFont(false));
-  Button1->setAutoDefault(false);
+  // Enter presses the button that has the focus, as Space does, and as it
+  // did on the old platform.
+  Button1->setAutoDefault(true);
   MakeTextBlack(Button1);
 
   setTabOrder(files, drives);
@@ -143,7 +148,9 @@ void TForm1::ConnectHandlers() {
 // StartDirectory is taken before gfx.dat is read, so that a missing or
 // unreadable gfx.dat still leaves "&Use it" a place to write one.
 void TForm1::FormCreate() {
-  StartDirectory = platform::ToFileName(directories->Directory());
+  // The bytes themselves: a folder whose name is no UTF-8 would not survive a round trip through a text.
+  StartDirectory = platform::CurrentDirectory();
+  if (StartDirectory.empty()) StartDirectory = platform::ToFileName(directories->Directory());
   ReadCurrentDescription();
 }
 
@@ -166,7 +173,7 @@ void TForm1::ReadCurrentDescription() {
 }
 
 void TForm1::ShowPickedDescription() {
-  const std::string picked = platform::ToFileName(files->FileName());
+  const std::string& picked = files->PickedPath();
   if (!platform::EntryExists(picked)) {
     ShowText(filedescription, QString());
     return;
@@ -178,7 +185,7 @@ void TForm1::ShowPickedDescription() {
 // new gfx.dat. The set goes over the gfx.dat found, under its own name, so
 // that no second one is made beside it.
 void TForm1::InstallPickedSet() {
-  const std::string picked = platform::ToFileName(files->FileName());
+  const std::string picked = files->PickedPath();
   if (!platform::EntryExists(picked)) return;
   InstallSetFile(picked, GfxDatFile(), sys_);
   ShowText(currentdescription, filedescription->text());

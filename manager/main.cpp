@@ -1,11 +1,20 @@
 // WOOLART, the graphics set manager: installs a graphics set as gfx.dat in the
 // directory it was started in.
+#include <iostream>
+
 #include <QApplication>
 
+#include "ProgramHelp.h"
 #include "manager/Unit1.h"
+#include "platform/ProgramOptions.h"
 
 int main(int argc, char** argv) {
+  const platform::ProgramTexts texts{manual::kHelp, manual::kVersion};
+  if (const std::optional<int> code = platform::AnswerInformationOptions({argv + 1, argv + argc}, texts, std::cout))
+    return *code;
   QApplication application(argc, argv);
+  if (const std::optional<int> code = platform::RefuseArguments({argv + 1, argv + argc}, texts, std::cerr))
+    return *code;
   QApplication::setApplicationName(QStringLiteral("woolart"));
   // Wayland compositors match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.woolbix.Woolart"));

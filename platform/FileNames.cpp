@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/CodePage1252.h"
@@ -94,6 +96,11 @@ std::string FileLookup::Resolve(const std::string& name) {
 bool FileLookup::Exists(const std::string& name) { return !name.empty() && EntryAt(Resolve(name)); }
 
 std::string ResolveFileName(const std::string& name) { return FileLookup().Resolve(name); }
+
+std::string CurrentDirectory() {
+  std::unique_ptr<char, void (*)(void*)> path(::getcwd(nullptr, 0), std::free);
+  return path ? std::string(path.get()) : std::string();
+}
 
 bool EntryExists(const std::string& name) { return FileLookup().Exists(name); }
 

@@ -37,6 +37,10 @@ class FileLookup {
 std::string ResolveFileName(const std::string& name);
 bool EntryExists(const std::string& name);
 
+// The current directory as the bytes the file system holds, whatever they
+// are; empty when it cannot be told.
+std::string CurrentDirectory();
+
 // Upper-cases a-z only, as the old platform did; every other byte is kept.
 std::string UpperCase(std::string text);
 

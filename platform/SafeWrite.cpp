@@ -59,7 +59,7 @@ std::string HexOf(const std::uint8_t* bytes, std::size_t size) {
 WriteError::WriteError(int code, const std::string& fileName) : WriteError(code, fileName, IoErrorText(code)) {}
 
 WriteError::WriteError(int code, const std::string& fileName, const std::string& reason)
-    : IoError(code, fileName), reason_(reason), message_("Can't write " + fileName + ": " + reason) {}
+    : IoError(code, fileName, reason), message_("Can't write " + fileName + ": " + reason) {}
 
 SafeWriter::SafeWriter(std::string target, WriteRules rules, const SysCalls& sys)
     : sys_(sys), name_(std::move(target)), rules_(std::move(rules)) {
@@ -89,14 +89,17 @@ SafeWriter::~SafeWriter() {
 }
 
 // Followed, unless the link itself is what gets replaced; then the new file
-// takes over the owner and mode of the file the link led to.
+// takes over the owner and mode of the file the link led to, and a file that
+// may not be written is refused as if it stood there itself.
 void SafeWriter::StartOnLink() {
   struct stat target {};
   const bool resolves = sys_.Stat(name_.c_str(), &target) == 0;
   const int err = errno;
   const bool dangles = !resolves && (err == ENOENT || err == ELOOP);
   if (!resolves && !dangles) Fail(err);
-  if (rules_.replaceLink) return StartReplacing(name_, resolves && S_ISREG(target.st_mode) ? &target : nullptr, true);
+  const bool toFile = resolves && S_ISREG(target.st_mode);
+  if (rules_.replaceLink && toFile && rules_.refuseReadOnly) RefuseReadOnly(name_, target);
+  if (rules_.replaceLink) return StartReplacing(name_, toFile ? &target : nullptr, true);
   if (!resolves && err == ENOENT) Refuse(kFileNotFound, "it is a symbolic link to a file that does not exist");
   if (!resolves) Refuse(kInvalidFilename, "it is a loop of symbolic links");
   if (!S_ISREG(target.st_mode)) return StartOnFile(name_, target);
@@ -267,7 +270,10 @@ void SafeWriter::Discard() {
   temporary_.clear();
 }
 
-void SafeWriter::Fail(int err) const { throw WriteError(IoCodeFromErrno(err), name_); }
+void SafeWriter::Fail(int err) const {
+  const IoError error = ErrnoError(err, name_);
+  throw WriteError(error.code(), name_, error.reason());
+}
 
 void SafeWriter::Refuse(int code, const std::string& reason) const { throw WriteError(code, name_, reason); }
 

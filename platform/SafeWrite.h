@@ -30,7 +30,7 @@ struct WriteRules {
   // that is not a plain one.
   bool refuseNonRegular = false;
   // A file without any write permission, or one the user may not write, is
-  // refused instead of replaced.
+  // refused instead of replaced; so is a link to one, when links are replaced.
   bool refuseReadOnly = false;
   // The files the command reads: an output that is one of them is refused.
   std::vector<std::string> inputs;
@@ -43,10 +43,8 @@ class WriteError : public IoError {
   WriteError(int code, const std::string& fileName);
   WriteError(int code, const std::string& fileName, const std::string& reason);
   const char* what() const noexcept override { return message_.c_str(); }
-  const std::string& reason() const noexcept { return reason_; }
 
  private:
-  std::string reason_;
   std::string message_;
 };
 

@@ -39,10 +39,11 @@ class PaintCounter final : public QObject {
   QObject& canvas_;
 };
 
-void ReportPaints(benchmark::State& bench, const PaintCounter& counter) {
+void ReportPaints(benchmark::State& bench, const PaintCounter& counter, int zoom) {
   const auto n = static_cast<double>(bench.iterations());
+  const double tilePixels = 900.0 * zoom * zoom;
   bench.counters["paints_per_key"] = benchmark::Counter(static_cast<double>(counter.paints) / n);
-  bench.counters["tiles_repainted_per_key"] = benchmark::Counter(static_cast<double>(counter.pixels) / 900.0 / n);
+  bench.counters["tiles_repainted_per_key"] = benchmark::Counter(static_cast<double>(counter.pixels) / tilePixels / n);
   bench.SetItemsProcessed(bench.iterations());
 }
 
@@ -50,7 +51,7 @@ void ReportPaints(benchmark::State& bench, const PaintCounter& counter) {
 // system's entry point and the event loop then run until the repaint is on
 // the screen.
 void KeyPressToPlayAreaOnScreen(benchmark::State& bench) {
-  PlayingWindow window;
+  PlayingWindow window(static_cast<int>(bench.range(0)));
   if (!window.Playing()) return bench.SkipWithError("no window in play");
   QWindow* handle = window.Form().windowHandle();
   PaintCounter counter(*window.Form().Canvas());
@@ -59,12 +60,12 @@ void KeyPressToPlayAreaOnScreen(benchmark::State& bench) {
     QTest::keyPress(handle, (i++ & 1) != 0 ? Qt::Key_Left : Qt::Key_Right);
     QCoreApplication::processEvents();
   }
-  ReportPaints(bench, counter);
+  ReportPaints(bench, counter, window.Zoom());
 }
-BENCHMARK(KeyPressToPlayAreaOnScreen)->UseRealTime();
+BENCHMARK(KeyPressToPlayAreaOnScreen)->UseRealTime()->Arg(1)->Arg(4);
 
 void SamePaintAlone(benchmark::State& bench) {
-  PlayingWindow window;
+  PlayingWindow window(static_cast<int>(bench.range(0)));
   if (!window.Playing()) return bench.SkipWithError("no window in play");
   rules::Game rules = window.Quiet();
   std::array<std::vector<TileAt>, 2> tiles;
@@ -81,13 +82,13 @@ void SamePaintAlone(benchmark::State& bench) {
   std::uint64_t i = 0;
   for (auto _ : bench) {
     const std::size_t k = i++ & 1;
-    PaintBare(window.Surface(), window.Tiles(), tiles[k]);
+    PaintBare(window.Surface(), window.Tiles(), tiles[k], window.Zoom());
     for (const QRect& r : regions[k]) canvas.update(r);
     QCoreApplication::processEvents();
   }
-  ReportPaints(bench, counter);
+  ReportPaints(bench, counter, window.Zoom());
 }
-BENCHMARK(SamePaintAlone)->UseRealTime();
+BENCHMARK(SamePaintAlone)->UseRealTime()->Arg(1)->Arg(4);
 
 }  // namespace
 }  // namespace bench

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "frontend/BlowUp.h"
 #include "frontend/logic/PlayAreaView.h"
 
 namespace bench {
@@ -26,9 +27,14 @@ void PrintedBoxes::Show(QWidget*, const QString& caption, const QString& text, p
   std::fprintf(stderr, "box %s: %s\n", qPrintable(caption), qPrintable(text));
 }
 
-PlayingWindow::PlayingWindow() {
+PlayingWindow::PlayingWindow(int zoom) {
   form_ = std::make_unique<frontend::TForm1>(session_,
                                              frontend::FormPlatform{boxes_, munchies_, numnum_, woolbix_, snailz_, {}});
+  form_->SetWindowZoom(zoom);
+  zoom_ = form_->WindowZoom();
+  if (zoom_ != zoom) std::fprintf(stderr, "the screen holds the window at %d x, not at %d x\n", zoom_, zoom);
+  for (std::size_t code = 0; code < tiles_.size(); ++code)
+    tiles_[code] = frontend::BlowUp(session_.Graphics.TileBitmaps[code], zoom_);
   form_->show();
   form_->activateWindow();
   if (!QTest::qWaitForWindowActive(form_.get())) {
@@ -54,22 +60,25 @@ std::vector<TileAt> PlayingWindow::TilesTheNextRedrawPaints() const {
 
 std::vector<QRect> PlayingWindow::OnCanvas(const std::vector<TileAt>& tiles) const {
   std::vector<QRect> rects;
-  const QPoint origin = form_->playarea->Bounds().topLeft();
+  const QPoint origin = form_->playarea->Shown().topLeft();
   for (const TileAt& t : tiles)
-    rects.emplace_back(origin + QPoint(t.x, t.y), QSize(frontend::kTileSize, frontend::kTileSize));
+    rects.emplace_back(origin + QPoint(t.x, t.y) * zoom_, QSize(frontend::kTileSize, frontend::kTileSize) * zoom_);
   return rects;
 }
 
-void PaintBare(QImage& surface, const std::array<QImage, frontend::kTileCount>& tiles, const std::vector<TileAt>& at) {
+void PaintBare(QImage& surface, const std::array<QImage, frontend::kTileCount>& tiles, const std::vector<TileAt>& at,
+               int zoom) {
   uchar* to = surface.bits();
   const qsizetype toStride = surface.bytesPerLine();
-  constexpr std::size_t kRowBytes = frontend::kTileSize * 4;
+  const int side = frontend::kTileSize * zoom;
+  const std::size_t rowBytes = static_cast<std::size_t>(side) * 4;
   for (const TileAt& t : at) {
     const QImage& tile = tiles[t.code];
     const uchar* from = tile.constBits();
     const qsizetype fromStride = tile.bytesPerLine();
-    for (int row = 0; row < frontend::kTileSize; ++row)
-      std::memcpy(to + (t.y + row) * toStride + t.x * 4, from + row * fromStride, kRowBytes);
+    const int x = t.x * zoom;
+    const int y = t.y * zoom;
+    for (int row = 0; row < side; ++row) std::memcpy(to + (y + row) * toStride + x * 4, from + row * fromStride, rowBytes);
   }
 }
 

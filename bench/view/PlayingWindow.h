@@ -35,7 +35,8 @@ struct TileAt {
 
 class PlayingWindow {
  public:
-  PlayingWindow();
+  // At this zoom of the window.
+  explicit PlayingWindow(int zoom = 1);
   ~PlayingWindow();
   PlayingWindow(const PlayingWindow&) = delete;
   PlayingWindow& operator=(const PlayingWindow&) = delete;
@@ -47,7 +48,9 @@ class PlayingWindow {
   frontend::TForm1& Form() { return *form_; }
   rules::GameState& State() { return session_.State; }
   QImage& Surface() { return form_->playarea->Canvas(); }
-  const std::array<QImage, frontend::kTileCount>& Tiles() const { return session_.Graphics.TileBitmaps; }
+  int Zoom() const { return zoom_; }
+  // The tiles as the surface holds them, blown up at the window's zoom.
+  const std::array<QImage, frontend::kTileCount>& Tiles() const { return tiles_; }
   // The rules on the window's state, telling the window nothing: moves and
   // ticks played out beside it, which it redraws only when told to.
   rules::Game Quiet() { return rules::Game{session_.State, quiet_, session_.Random}; }
@@ -64,11 +67,14 @@ class PlayingWindow {
   frontend::SilentSoundPlayer munchies_, numnum_, woolbix_, snailz_;
   rules::SilentEvents quiet_;
   std::unique_ptr<frontend::TForm1> form_;
+  int zoom_ = 1;
+  std::array<QImage, frontend::kTileCount> tiles_;
   bool playing_ = false;
 };
 
-// The least painting can cost: each tile's rows copied onto the surface.
+// The least painting can cost: each tile's rows copied onto the surface,
+// tiles and surface both blown up by `zoom`.
 void PaintBare(QImage& surface, const std::array<QImage, frontend::kTileCount>& tiles,
-               const std::vector<TileAt>& at);
+               const std::vector<TileAt>& at, int zoom);
 
 }  // namespace bench

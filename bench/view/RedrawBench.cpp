@@ -82,7 +82,7 @@ void TimeBarePainting(benchmark::State& bench, PlayingWindow& window, const std:
   for (auto _ : bench) {
     const std::size_t k = i++ & 1;
     watch.Start();
-    PaintBare(window.Surface(), window.Tiles(), tiles[k]);
+    PaintBare(window.Surface(), window.Tiles(), tiles[k], window.Zoom());
     benchmark::ClobberMemory();
     watch.Stop(bench);
     painted += static_cast<long>(tiles[k].size());
@@ -94,7 +94,7 @@ void TimeBarePainting(benchmark::State& bench, PlayingWindow& window, const std:
 // Level 1 as it starts: the player on open ground, walls at the edge of the
 // view. Each iteration is one step, right and left by turns.
 void RedrawViewAfterPlayerMove(benchmark::State& bench) {
-  PlayingWindow window;
+  PlayingWindow window(static_cast<int>(bench.range(0)));
   if (!window.Playing()) return bench.SkipWithError("no window in play");
   rules::Game rules = window.Quiet();
   long painted = 0;
@@ -110,7 +110,7 @@ void RedrawViewAfterPlayerMove(benchmark::State& bench) {
   }
   ReportTiles(bench, painted);
 }
-BENCHMARK(RedrawViewAfterPlayerMove)->UseManualTime();
+BENCHMARK(RedrawViewAfterPlayerMove)->UseManualTime()->Arg(1)->Arg(4);
 
 // What the same two steps paint, as tile lists.
 std::array<std::vector<TileAt>, 2> TilesOfOneStepEachWay(PlayingWindow& window) {
@@ -126,12 +126,12 @@ std::array<std::vector<TileAt>, 2> TilesOfOneStepEachWay(PlayingWindow& window) 
 }
 
 void BareTilesOfAPlayerMove(benchmark::State& bench) {
-  PlayingWindow window;
+  PlayingWindow window(static_cast<int>(bench.range(0)));
   if (!window.Playing()) return bench.SkipWithError("no window in play");
   const auto tiles = TilesOfOneStepEachWay(window);
   TimeBarePainting(bench, window, tiles);
 }
-BENCHMARK(BareTilesOfAPlayerMove)->UseManualTime();
+BENCHMARK(BareTilesOfAPlayerMove)->UseManualTime()->Arg(1)->Arg(4);
 
 // Sheep and snails round the player on open ground, placed so that each of
 // them can step: one tick later they all stand elsewhere.
@@ -182,7 +182,7 @@ TickInView PlayOneTick(PlayingWindow& window) {
 
 // Each iteration is the view after the tick, then before it, by turns.
 void RedrawViewAfterTick(benchmark::State& bench) {
-  PlayingWindow window;
+  PlayingWindow window(static_cast<int>(bench.range(0)));
   if (!window.Playing()) return bench.SkipWithError("no window in play");
   const TickInView tick = PlayOneTick(window);
   if (tick.snailsMoved == 0 || tick.sheepMoved == 0) return bench.SkipWithError("the tick moved no sheep or no snail");
@@ -202,10 +202,10 @@ void RedrawViewAfterTick(benchmark::State& bench) {
   bench.counters["sheep_moved"] = tick.sheepMoved;
   bench.counters["snails_moved"] = tick.snailsMoved;
 }
-BENCHMARK(RedrawViewAfterTick)->UseManualTime();
+BENCHMARK(RedrawViewAfterTick)->UseManualTime()->Arg(1)->Arg(4);
 
 void BareTilesOfATick(benchmark::State& bench) {
-  PlayingWindow window;
+  PlayingWindow window(static_cast<int>(bench.range(0)));
   if (!window.Playing()) return bench.SkipWithError("no window in play");
   const TickInView tick = PlayOneTick(window);
   rules::Grid& grid = window.State().Grid;
@@ -217,7 +217,7 @@ void BareTilesOfATick(benchmark::State& bench) {
   tiles[1] = window.TilesTheNextRedrawPaints();
   TimeBarePainting(bench, window, tiles);
 }
-BENCHMARK(BareTilesOfATick)->UseManualTime();
+BENCHMARK(BareTilesOfATick)->UseManualTime()->Arg(1)->Arg(4);
 
 }  // namespace
 }  // namespace bench

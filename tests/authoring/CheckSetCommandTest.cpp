@@ -8,6 +8,7 @@
 
 #include "rules/GameState.h"
 #include "tests/authoring/SetFolder.h"
+#include "tests/frontend/MetafileWriter.h"
 #include "tests/sound/SoundFiles.h"
 
 namespace {
@@ -207,6 +208,12 @@ const SetCase kSetCases[] = {
        TilePicture(0).save(QString::fromStdString((f.path() / "final.png").string()), "PNG");
      },
      "  line 20, final picture: \"final.png\": ok, PNG 30 x 30; warning: the old game knew", kOneWarning},
+    {"FinalPictureAsAMetafile",
+     [](const SetFolder& f) {
+       f.WriteLines("gfx.dat", SetLinesWith(19, "final.wmf"));
+       f.WriteBytes("final.wmf", testing_support::Metafile(40, 30, 96).Fill(0, 0, 40, 30, 0, 128, 0).Bytes());
+     },
+     "  line 20, final picture: \"final.wmf\": ok, WMF 40 x 30", "\"gfx.dat\": no fault, 0 warnings"},
     {"LevelThatCannotBeWon",
      [](const SetFolder& f) {
        testing_support::LevelBuilder(5).Set(1, 1, rules::Sheep).WriteTo(f.path() / "level01.lvl");

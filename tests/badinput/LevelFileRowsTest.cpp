@@ -74,9 +74,9 @@ void Write(const GameFolder& f, const std::string& bytes) { f.WriteBytes("level0
 INSTANTIATE_TEST_SUITE_P(
     Rows, LevelFileRowTest,
     testing::Values(
-        LevelFileRow{"Empty", [](const GameFolder& f) { Write(f, ""); }, "Level file level01.lvl: Read beyond end of file."},
+        LevelFileRow{"Empty", [](const GameFolder& f) { Write(f, ""); }, "Read beyond end of file."},
         LevelFileRow{"OneByteShort", [](const GameFolder& f) { Write(f, Bytes(OneStepWin()).substr(0, 2601)); },
-                     "Level file level01.lvl: Read beyond end of file."},
+                     "Read beyond end of file."},
         LevelFileRow{"Long", [](const GameFolder& f) { Write(f, Bytes(OneStepWin().Needed(3)) + std::string(500, '\x0b')); },
                      std::nullopt},
         LevelFileRow{"CodeAboveTen", [](const GameFolder& f) { Write(f, Bytes(OneStepWin().Set(3, 7, 11))); },
@@ -94,15 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "Level file level01.lvl: no player cell, and the player's start (0, 1) holds a sheep."},
         LevelFileRow{"Unreadable",
                      [](const GameFolder& f) { MakeUnreadable(f.path() / "level01.lvl", f.path()); },
-                     "Level file level01.lvl: File access denied.", true},
+                     "File access denied.", true},
         LevelFileRow{"ADirectory",
                      [](const GameFolder& f) {
                        std::filesystem::remove(f.path() / "level01.lvl");
                        std::filesystem::create_directory(f.path() / "level01.lvl");
                      },
-                     "Level file level01.lvl: it is a folder, not a file."},
+                     "level01.lvl: it is a folder, not a file."},
         LevelFileRow{"GoneSinceTheStart", [](const GameFolder& f) { std::filesystem::remove(f.path() / "level01.lvl"); },
-                     "Level file level01.lvl: File not found."}),
+                     "File not found."}),
     [](const testing::TestParamInfo<LevelFileRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

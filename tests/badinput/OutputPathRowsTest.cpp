@@ -125,6 +125,11 @@ class OutputPathTest : public testing::Test {
     WriteFile("source.txt", "l\n");
     WriteFile("new.wbx", kNewSet);
   }
+  // Device nodes, other users' files and another user's access are the
+  // super-user's to make.
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user";
+  }
   ~OutputPathTest() override {
     ::chmod(work.c_str(), 0755);
     if (reader >= 0) ::close(reader);
@@ -287,6 +292,7 @@ TEST_F(OutputPathTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
     struct stat before {};
     ::lstat("out", &before);
     const auto entries = Entries(work);
+    const auto victimBefore = Entries(victim);
     Result r{};
     {
       AsAnotherUser nobody;
@@ -305,6 +311,7 @@ TEST_F(OutputPathTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
     auto was = entries;
     was.erase("out");
     EXPECT_EQ(now, was);
+    EXPECT_EQ(Entries(victim), victimBefore);
   }
 }
 
@@ -314,6 +321,7 @@ TEST_F(OutputPathTest, AFileInAFolderNeitherOfWhichIsWritableIsRefusedByName) {
   ::chmod(temp.path().c_str(), 0755);
   ::chmod(work.c_str(), 0555);
   const auto entries = Entries(work);
+  const auto victimBefore = Entries(victim);
   for (const Writer& writer : Writers()) {
     SCOPED_TRACE(writer.name);
     Result r{};
@@ -325,6 +333,7 @@ TEST_F(OutputPathTest, AFileInAFolderNeitherOfWhichIsWritableIsRefusedByName) {
     EXPECT_NE(r.message.find("out"), std::string::npos) << r.message;
     EXPECT_NE(r.message.find("File access denied"), std::string::npos) << r.message;
     EXPECT_EQ(Entries(work), entries);
+    EXPECT_EQ(Entries(victim), victimBefore);
   }
 }
 

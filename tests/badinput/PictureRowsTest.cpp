@@ -38,6 +38,7 @@ struct PictureRow {
   std::function<void(const GameFolder&)> spoil;  // of t1.bmp, the wall's picture
   std::optional<std::string> message;            // none: the picture is drawn
   int drawnRows = 0;                             // of the picture, when drawn
+  bool asAnotherUser = false;                    // the window opened by one who may not read it
 };
 
 class PictureRowTest : public WindowTest, public testing::WithParamInterface<PictureRow> {
@@ -54,7 +55,11 @@ TEST_P(PictureRowTest, IsToldByNameOrDrawnAsItIsAndTheGamePlaysOn) {
   WriteGame({frontend_test::OneStepWin().Set(12, 10, rules::Wall)});
   row.spoil(folder);
   const FolderSnapshot before = Snapshot(folder.path());
-  OpenWindow();
+  {
+    std::optional<AsAnotherUser> other;
+    if (row.asAnotherUser) other.emplace();
+    OpenWindow();
+  }
   if (row.message) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{*row.message});
   } else {
@@ -87,6 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PictureRow{"Missing", [](const GameFolder& f) { std::filesystem::remove(f.path() / "t1.bmp"); },
                    "Can't load the picture \"t1.bmp\": File not found."},
+        PictureRow{"Unreadable", [](const GameFolder& f) { MakeUnreadable(f.path() / "t1.bmp", f.path()); },
+                   "Can't load the picture \"t1.bmp\": File access denied.", 0, true},
+        PictureRow{"AFolder",
+                   [](const GameFolder& f) {
+                     std::filesystem::remove(f.path() / "t1.bmp");
+                     std::filesystem::create_directory(f.path() / "t1.bmp");
+                   },
+                   "Can't load the picture \"t1.bmp\": it is a folder, not a file."},
         PictureRow{"NotABitmap", [](const GameFolder& f) { f.WriteBytes("t1.bmp", "no picture at all"); },
                    "Can't load the picture \"t1.bmp\": Unsupported image format."},
         PictureRow{"Truncated",

@@ -20,7 +20,7 @@ TEST_F(WindowTest, ALevelThatCannotBeLoadedIsReportedAndTheGameGoesBackToTheTitl
   OpenWindow();
   folder.WriteBytes("level01.lvl", std::string("\x01\x00\x00", 3));  // cut short
   Click(form->playthegamebutton);
-  EXPECT_EQ(BoxTexts(), (Texts{"Level file level01.lvl: Read beyond end of file."}));
+  EXPECT_EQ(BoxTexts(), (Texts{"Read beyond end of file."}));
   EXPECT_EQ(Visible(), kTitleScreen);
   EXPECT_EQ(session.State.Running, 0);
   EXPECT_TRUE(woolbix.calls.empty());

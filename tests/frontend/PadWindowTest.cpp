@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "frontend/PadWatcher.h"
+#include "platform/pad/VirtualPad.h"
 #include "tests/frontend/WindowFixture.h"
 
 namespace frontend_test {
@@ -138,9 +139,36 @@ TEST_F(PadWindowTest, StartTogglesFullscreen) {
   WriteGame({OneStepWin()});
   OpenWithPad();
   Press(PadControl::Start);
+  EXPECT_TRUE(form->FullScreen());
   EXPECT_TRUE(form->isFullScreen());
   Press(PadControl::Start);
+  EXPECT_FALSE(form->FullScreen());
   EXPECT_FALSE(form->isFullScreen());
+}
+
+// Once through SDL itself, with a pad SDL makes inside the test.
+TEST_F(WindowTest, APadOnSdlPlaysTheWindow) {
+  WriteGame({OneStepWin()});
+  OpenWindow();
+  platform::VirtualPad pad;
+  frontend::PadWatcher watcher(frontend::PadWatcherHooks{
+      platform::OpenControllers, [] { return true; }, [this] { return form->WaitingOnCue(); },
+      [this](const frontend::PadKey& key) { form->PressPad(key); }});
+  watcher.Look();
+  ASSERT_EQ(watcher.Source()->PadCount(), 1);
+  // SDL reads a virtual pad's state as it is at each look.
+  const auto set = [&](PadControl control, int value) {
+    pad.Set(control, value);
+    watcher.Look();
+  };
+  set(PadControl::DpadDown, 1);
+  ASSERT_EQ(form->focusWidget(), form->exitbutton);
+  set(PadControl::DpadDown, 0);
+  set(PadControl::StickY, -32768);
+  ASSERT_EQ(form->focusWidget(), form->playthegamebutton);
+  set(PadControl::StickY, 0);
+  set(PadControl::A, 1);
+  EXPECT_EQ(Visible(), kLevelIntroScreen);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
@@ -81,6 +82,13 @@ TEST_F(SettingsTest, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
   EXPECT_EQ(frontend::LoadSettings(File()), GameSettings{});
   EXPECT_FALSE(frontend::SaveSettings(File(), GameSettings{2, true, true}));
   EXPECT_TRUE(std::filesystem::is_directory(path));
+  std::filesystem::remove(path);
+
+  // A character device of its own, like /dev/zero: it would never end.
+  if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 5)) != 0) GTEST_SKIP() << "no devices made here";
+  EXPECT_EQ(frontend::LoadSettings(File()), GameSettings{});
+  EXPECT_FALSE(frontend::SaveSettings(File(), GameSettings{2, true, true}));
+  EXPECT_TRUE(std::filesystem::is_character_file(path));
 }
 
 TEST_F(SettingsTest, AFolderThatCannotBeMadeIsReportedAsNotSaved) {

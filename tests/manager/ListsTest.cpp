@@ -1,4 +1,7 @@
 // Browsing: which files are offered, and how the three lists follow each other.
+#include <cerrno>
+#include <filesystem>
+
 #include <QRegularExpression>
 
 #include "tests/manager/ManagerFixture.h"
@@ -26,6 +29,24 @@ TEST_F(ManagerTest, OnlyGraphicsSetFilesAreOfferedWhateverTheirCase) {
   std::filesystem::create_directory(start / "folder.wbx");
   Open();
   EXPECT_EQ(Offered(), (QStringList{"a.wbx", "B.WBX", "c.Wbx"}));
+}
+
+// A set from the old platform names its file in code page 1252, and a folder
+// may be named so too: neither is UTF-8, and both are used as the bytes they
+// are, shown readably.
+TEST_F(ManagerTest, NamesThatAreNotUtf8AreListedShownReadablyAndInstalled) {
+  const std::filesystem::path folder = temp.path() / "d\xe9part";
+  std::filesystem::create_directory(folder);
+  WriteFile(folder / "gfx.dat", kSetInUse);
+  WriteFile(folder / "W\xe4LL.wbx", "Wall set\r\nlevels.lst\r\n");
+  OpenIn(folder);
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Set in use"));
+  EXPECT_EQ(Offered(), QStringList{QString::fromUtf8("W\u00e4LL.wbx")});
+  Pick(QString::fromUtf8("W\u00e4LL.wbx"));
+  EXPECT_EQ(form->filedescription->text(), QStringLiteral("Wall set"));
+  ClickUseIt();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(testing_support::ReadFile(folder / "gfx.dat"), "Wall set\r\nlevels.lst\r\n");
 }
 
 TEST_F(ManagerTest, OpeningADirectoryListsItsSetsWithNothingPicked) {
@@ -104,6 +125,15 @@ TEST_F(ManagerTest, ADirectoryThatCannotBeEnteredIsReportedAndTheListsStay) {
   EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File not found.")});
   EXPECT_EQ(form->directories->Directory(), QString::fromStdString(start.string()));
   EXPECT_EQ(form->filedescription->text(), QStringLiteral("A set"));
+
+  // One that exists but that the system will not enter.
+  std::filesystem::create_directory(start / "shut");
+  sys.failChdir = EACCES;
+  boxes.shown.clear();
+  form->directories->OnOpen(QString::fromStdString((start / "shut").string()));
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File access denied.")});
+  EXPECT_EQ(form->directories->Directory(), QString::fromStdString(start.string()));
+  EXPECT_EQ(std::filesystem::current_path(), start);
 }
 
 QStringList DrivesOffered(const woolart::DriveList& list) {

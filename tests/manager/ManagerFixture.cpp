@@ -67,6 +67,11 @@ int BreakableSysCalls::Rename(const char* from, const char* to) const {
   return SysCalls::Rename(from, to);
 }
 
+int BreakableSysCalls::Chdir(const char* path) const {
+  if (failChdir != 0) return errno = failChdir, -1;
+  return SysCalls::Chdir(path);
+}
+
 ManagerTest::ManagerTest() : start(temp.path() / "start"), callersDirectory_(std::filesystem::current_path()) {
   std::filesystem::create_directory(start);
   testing_support::WriteFile(start / "gfx.dat", kSetInUse);

@@ -71,6 +71,7 @@ class BreakableSysCalls final : public platform::SysCalls {
   int failFsync = 0;
   int failCloseAfterWrite = 0;
   int failRename = 0;
+  int failChdir = 0;
   mutable std::vector<std::string> created;
   mutable std::vector<std::string> renamedTo;
 
@@ -79,6 +80,7 @@ class BreakableSysCalls final : public platform::SysCalls {
   int Fsync(int fd) const override;
   int Close(int fd) const override;
   int Rename(const char* from, const char* to) const override;
+  int Chdir(const char* path) const override;
 
  private:
   mutable std::vector<int> written_;

@@ -165,6 +165,30 @@ TEST_F(ManagerTest, AStartDirectoryAtTheRootGetsNoDoubledSeparator) {
     EXPECT_EQ(woolart::FileInDirectory(directory, "gfx.dat"), joined) << directory;
 }
 
+// A description is a caption, as the game's labels have it: && shows one &,
+// and a single & underlines the next character instead of showing.
+TEST_F(ManagerTest, AmpersandsInDescriptionsShowAsInTheGamesLabels) {
+  WriteFile(start / "gfx.dat", "R&&D\r\n");
+  WriteFile(start / "a.wbx", "Fish && Chips &Co\r\n");
+  Open();
+  Pick("a.wbx");
+  EXPECT_EQ(form->filedescription->text(), QStringLiteral("Fish && Chips &Co")) << "kept as read, to be taken over";
+  // The underline may reach a pixel further; a shown & would be far wider.
+  EXPECT_NEAR(form->filedescription->width(),
+              form->filedescription->fontMetrics().horizontalAdvance(QStringLiteral("Fish & Chips Co")), 1);
+
+  QLabel plain(QStringLiteral("R&D"));
+  plain.setTextFormat(Qt::PlainText);
+  plain.setFont(form->currentdescription->font());
+  plain.setPalette(form->currentdescription->palette());
+  plain.setGeometry(form->currentdescription->geometry());
+  EXPECT_EQ(form->currentdescription->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+  ClickUseIt();
+  EXPECT_EQ(form->currentdescription->text(), QStringLiteral("Fish && Chips &Co"));
+}
+
 }  // namespace
 
 }  // namespace manager_testing

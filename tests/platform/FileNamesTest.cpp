@@ -47,6 +47,39 @@ TEST(FileNamesTest, EntryExistsForAnyKindOfEntry) {
   EXPECT_FALSE(platform::EntryExists(""));
 }
 
+// The old platform wrote names in code page 1252; here they are UTF-8.
+TEST(FileNamesTest, ANameInCodePage1252FindsItsFileInUtf8) {
+  testing_support::TempDir dir;
+  testing_support::WriteFile(dir.path() / "w\xc3\xa4ll.bmp", "w");          // wäll.bmp
+  testing_support::WriteFile(dir.path() / "\xe2\x82\xac.wav", "e");           // €.wav
+  testing_support::WriteFile(dir.path() / "caf\xe9.lvl", "old");              // a name of bytes, kept as it is
+  const std::string root = dir.path().string() + "/";
+  EXPECT_EQ(ResolveFileName(root + "W\xe4LL.BMP"), root + "w\xc3\xa4ll.bmp");
+  EXPECT_EQ(ResolveFileName(root + "\x80.WAV"), root + "\xe2\x82\xac.wav");
+  EXPECT_EQ(ResolveFileName(root + "CAF\xe9.LVL"), root + "caf\xe9.lvl");  // the bytes first
+  EXPECT_EQ(ResolveFileName(root + "caf\xe8.lvl"), root + "caf\xe8.lvl");  // nothing: unchanged
+}
+
+// One pass reads each folder once, so it sees the folder as it was then.
+TEST(FileNamesTest, ALookupPassReadsEachFolderOnce) {
+  testing_support::TempDir dir;
+  const std::string root = dir.path().string() + "/";
+  platform::FileLookup lookup;
+  EXPECT_FALSE(lookup.Exists(root + "LATE.LVL"));
+  testing_support::WriteFile(dir.path() / "late.lvl", "");
+  EXPECT_FALSE(lookup.Exists(root + "LATE.LVL"));
+  EXPECT_TRUE(lookup.Exists(root + "late.lvl"));  // an exact name needs no folder read
+  EXPECT_TRUE(platform::FileLookup().Exists(root + "LATE.LVL"));
+}
+
+TEST(FileNamesTest, EntriesThatLeadNowhereStillExist) {
+  testing_support::TempDir dir;
+  std::filesystem::create_symlink("loop", dir.path() / "loop");
+  std::filesystem::create_symlink("nothing", dir.path() / "dangling");
+  EXPECT_TRUE(platform::EntryExists(dir / "loop"));
+  EXPECT_TRUE(platform::EntryExists(dir / "DANGLING"));
+}
+
 TEST(FileNamesTest, UpperCaseTouchesOnlyLatinLetters) {
   EXPECT_EQ(platform::UpperCase("Paper clip-\xe9z"), "PAPER CLIP-\xe9Z");
 }

@@ -84,7 +84,8 @@ TEST_F(SafeWriteTest, EveryDrawTakenIsAFailureThatNamesTheFile) {
 
 // A new copy would belong to whoever writes; the file itself keeps its owner.
 TEST_F(SafeWriteTest, AnOwnerThatCannotBeKeptIsKeptByWritingInPlace) {
-  ASSERT_EQ(::chown(out.c_str(), 65534, 65534), 0) << "needs the super-user";
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file away needs the super-user";
+  ASSERT_EQ(::chown(out.c_str(), 65534, 65534), 0);
   struct stat before {};
   ::lstat(out.c_str(), &before);
   sys.refuseChown = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/contentgen/Bmp.h"
+#include "tools/contentgen/Manual.h"
 #include "tools/contentgen/Palette.h"
 #include "tools/contentgen/Picture.h"
 #include "tools/contentgen/Png.h"
@@ -22,7 +23,8 @@ constexpr const char* kUsage =
     "       woolbix-contentgen sound SOURCE.tune OUT.wav\n"
     "       woolbix-contentgen lines SOURCE OUT        (CR LF line ends)\n"
     "       woolbix-contentgen preview OUT.png SCALE PICTURE...   (.bmp or .art)\n"
-    "       woolbix-contentgen figures SOUND.wav...\n";
+    "       woolbix-contentgen figures SOUND.wav...\n"
+    "       woolbix-contentgen manual SOURCE VERSION OUT.h OUT.PAGE   (--help text and manual page)\n";
 
 void MakePicture(const std::filesystem::path& source, const std::filesystem::path& out) {
   const Picture picture = RenderPicture(source);
@@ -51,6 +53,16 @@ void Preview(const std::vector<std::string>& args) {
   WriteBytes(args[2], EncodePng(ContactSheet(pictures, scale)), inputs);
 }
 
+void MakeManual(const std::vector<std::string>& args) {
+  const std::filesystem::path source = args.at(2);
+  const std::string name = source.filename().string();
+  const Manual manual = ParseManual(ReadText(source), name);
+  const std::string header = HelpHeader(manual, args.at(3), name);
+  const std::string page = ManualPage(manual, args.at(3), name);
+  WriteBytes(args.at(4), Bytes(header.begin(), header.end()), {source});
+  WriteBytes(args.at(5), Bytes(page.begin(), page.end()), {source});
+}
+
 void Figures(const std::vector<std::string>& args) {
   for (std::size_t i = 2; i < args.size(); ++i) {
     const WavFile wav = DecodeWav(ReadBytes(args[i]));
@@ -73,6 +85,8 @@ int Run(const std::vector<std::string>& args) {
     WriteBytes(args[3], Bytes(text.begin(), text.end()), {args[2]});
   } else if (command == "preview" && args.size() >= 5) {
     Preview(args);
+  } else if (command == "manual" && args.size() == 6) {
+    MakeManual(args);
   } else if (command == "figures" && args.size() >= 3) {
     Figures(args);
   } else {

@@ -21,6 +21,7 @@ constexpr double kDeadSnail = 2e4;
 constexpr double kPerStep = 100;
 constexpr double kNoSheepInReach = 1e4;
 constexpr double kShortOfSheep = 5e6;  // for each sheep needed that can no longer be had
+constexpr double kStillBreeding = 20 * kSafeSheep;  // with enough eaten: the sheep it would go on breeding
 
 // Snails move on, so a way they bar now is a way a little later.
 constexpr PathCosts kPatientWays{1, 12, 2, 20};
@@ -80,8 +81,13 @@ bool SheepInReach(const rules::GameState& s) {
   return FindRoute(s, [&s](Cell c) { return s.Grid(c.x, c.y) == rules::Sheep; }).found;
 }
 
+// It breeds onto empty cells round it only: frost or walls all round shut it down.
 bool GeneratorBreeds(const rules::GameState& s) {
-  return s.GeneratorPresent == 1 && s.GeneratorX != 0 && s.GeneratorY != 0;
+  if (s.GeneratorPresent != 1 || s.GeneratorX == 0 || s.GeneratorY == 0) return false;
+  for (int x = s.GeneratorX - 1; x <= s.GeneratorX + 1; ++x)
+    for (int y = s.GeneratorY - 1; y <= s.GeneratorY + 1; ++y)
+      if (s.Grid(x, y) == rules::Empty) return true;
+  return false;
 }
 
 double Evaluate(const Simulation& sim) {
@@ -91,7 +97,8 @@ double Evaluate(const Simulation& sim) {
   const Supply supply = CountSupply(s);
   const int live = supply.safe + supply.atRisk + supply.outOfReach;
   // Enough eaten: now the level must end, and it ends when no sheep is left.
-  if (need <= 0) return kEaten * 1000 - kSafeSheep * live + NearestTerm(supply);
+  if (need <= 0)
+    return kEaten * 1000 - kSafeSheep * live - (GeneratorBreeds(s) ? kStillBreeding : 0) + NearestTerm(supply);
   if (live < need && !GeneratorBreeds(s)) return kDoomed + kEaten * s.SheepEaten;
   const int inReach = supply.safe + supply.atRisk;
   const double shortfall = GeneratorBreeds(s) ? 0 : kShortOfSheep * std::max(0, need - inReach);

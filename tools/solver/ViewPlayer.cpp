@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/Random.h"
@@ -22,6 +23,13 @@ constexpr int kTicksPerWorth = 100;
 constexpr int kMostWorth = 4;
 constexpr int kNeverSeenWorth = 6;
 constexpr int kWorthPerStep = 3;  // how much more there must be to see for a step further
+
+// A player that has got nowhere for this long with nothing eaten, though it
+// believes some sheep in reach, has misjudged the game (or dithers between
+// two goals): it goes looking for a while instead, as a person would.
+constexpr int kIdleTicks = 20;
+constexpr int kIdleReach = 2;  // steps from where it stood kIdleTicks ago
+constexpr int kLookAroundTicks = 40;
 
 int Worth(const Memory& memory, int x, int y, int now) {
   if (memory.At(x, y) == rules::Wall) return 0;
@@ -71,6 +79,7 @@ class Explorer {
     return r.first;
   }
   void Forget() { target_.reset(); }
+  std::optional<Cell> Target() const { return target_; }
 
  private:
   static std::optional<Cell> Choose(const ViewWorth& worth, const DistanceMap& d) {
@@ -101,12 +110,22 @@ SolveResult SolveInView(const std::string& levelFile, std::uint32_t clock, const
   Remember(memory, real.State, 0);
   Explorer explorer;
   std::vector<Action> kept;
+  std::vector<Cell> stood;  // where the player stood at each tick, and the sheep eaten then
+  std::vector<int> eatenAt;
+  int lookingAround = 0;
   SolveResult result;
   result.clock = clock % platform::kMillisecondsPerDay;
   while (!LevelOver(real) && real.Ticks < options.maxTicks) {
     const Simulation belief = Believe(memory, real);
     Action a = kWait;
-    if (SheepInReach(belief.State)) {
+    stood.push_back({real.State.PlayerX, real.State.PlayerY});
+    eatenAt.push_back(real.State.SheepEaten);
+    if (lookingAround == 0 && stood.size() > kIdleTicks) {
+      const std::size_t then = stood.size() - 1 - kIdleTicks;
+      const int moved = std::abs(stood.back().x - stood[then].x) + std::abs(stood.back().y - stood[then].y);
+      if (moved <= kIdleReach && eatenAt.back() == eatenAt[then]) lookingAround = kLookAroundTicks;
+    }
+    if (lookingAround == 0 && SheepInReach(belief.State)) {
       explorer.Forget();
       Rollout best = Decide(belief, kept, options.planner);
       if (!best.actions.empty()) {
@@ -116,7 +135,12 @@ SolveResult SolveInView(const std::string& levelFile, std::uint32_t clock, const
       if (options.onDecision) options.onDecision(real, best);
     } else {
       kept.clear();
+      if (lookingAround > 0) --lookingAround;
       a = explorer.Next(memory, belief.State, real.Ticks);
+      if (options.onDecision) {
+        const std::optional<Cell> target = explorer.Target();
+        options.onDecision(real, Rollout{target ? GoToPlan(*target) : WaitPlan(1), {a}, 0});
+      }
     }
     Step(real, a, [&](const rules::GameState& s) { Remember(memory, s, real.Ticks + 1); });
     result.actions.push_back(a);

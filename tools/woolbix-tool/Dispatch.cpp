@@ -2,7 +2,6 @@
 #include <ostream>
 
 #include "platform/IoError.h"
-#include "platform/SafeWrite.h"
 #include "tools/woolbix-tool/Commands.h"
 
 namespace tool {
@@ -38,8 +37,6 @@ int Dispatch(CommandTable commands, Arguments args, Streams io) {
 int ReportCommandError(std::ostream& err) {
   try {
     throw;
-  } catch (const platform::WriteError& e) {
-    err << "error: " << e.fileName() << ": " << e.reason() << '\n';
   } catch (const platform::IoError& e) {
     err << "error: " << e.fileName() << ": " << platform::CauseText(e) << '\n';
   } catch (const std::exception& e) {

@@ -147,6 +147,14 @@ TEST_F(ZoomWindowTest, TheFirstStartTakesTheLargestZoomThatFitsAndThePlayersZoom
 TEST_F(ZoomWindowTest, EveryPictureAtZoomZIsTheOneXPictureBlownUp) {
   OpenWindow();
   const frontend::TForm1& f = *form;
+  // Played at the zoom the window opened at, which no key has changed.
+  ASSERT_EQ(form->ShownZoom().Factor, 4);
+  PlayFromTitle();
+  Key(Qt::Key_Right);
+  Paint();
+  EXPECT_EQ(Shot(Picture(f.playarea)), frontend::BlowUp(ExpectedView(), 4));
+  Key(Qt::Key_Escape);
+
   struct Shots {
     QImage logo, play, exit, about, legend, lamb, playarea, finalPicture;
   };
@@ -290,6 +298,17 @@ TEST_F(ZoomWindowTest, TheWindowsOwnKeysNeverReachTheGame) {
   EXPECT_EQ(Visible(), kTitleScreen);
   Key(Qt::Key_Return, Qt::AltModifier);
   EXPECT_FALSE(form->FullScreen());
+  // Nor does the password box take them.
+  form->PasswordBox->setFocus();
+  Key(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(form->WindowZoom(), 2);
+  Key(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(form->WindowZoom(), 1);
+  Key(Qt::Key_F11);
+  EXPECT_TRUE(form->FullScreen());
+  Key(Qt::Key_F11);
+  EXPECT_EQ(form->PasswordBox->text(), "PASSWORD");
+  form->playthegamebutton->setFocus();
 
   PlayFromTitle();
   const std::pair<int, int> at{session.State.PlayerX, session.State.PlayerY};

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "frontend/MetafilePicture.h"
 #include "frontend/logic/PlayAreaView.h"
 #include "platform/ByteFile.h"
 #include "platform/FileNames.h"
@@ -32,7 +33,8 @@ std::string FormatOf(const std::string& fileName) {
   QBuffer file(&bytes);
   file.open(QIODevice::ReadOnly);
   const QByteArray format = QImageReader::imageFormat(&file);
-  return format.isEmpty() ? std::string("unknown") : format.toUpper().toStdString();
+  if (!format.isEmpty()) return format.toUpper().toStdString();
+  return frontend::LooksLikeMetafile(bytes) ? "WMF" : "unknown";  // which Qt has no reader for
 }
 
 std::string Size(const QImage& picture) {

@@ -1,0 +1,150 @@
+#include "frontend/MetafilePicture.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+
+namespace frontend {
+
+namespace {
+
+constexpr double kPixelsPerInch = 96;
+
+std::uint32_t Word(const QByteArray& bytes, int at) {
+  return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 8;
+}
+
+const char* Reason(wmf_error_t error) {
+  switch (error) {
+    case wmf_E_InsMem: return "out of memory";
+    case wmf_E_BadFormat: return "a damaged metafile";
+    case wmf_E_EOF: return "the metafile ends early";
+    default: return "a metafile that cannot be drawn";
+  }
+}
+
+void Check(wmf_error_t error) {
+  if (error != wmf_E_None) throw std::runtime_error(Reason(error));
+}
+
+struct ApiDeleter {
+  void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
+};
+using Api = std::unique_ptr<wmfAPI, ApiDeleter>;
+
+// libwmf takes its tables as char*, which it only reads.
+char* Text(const char* text) { return const_cast<char*>(text); }
+
+// libwmf knows the PostScript fonts by name; the Liberation fonts, which the
+// game already needs, stand in for them, as they do for Arial and its kin.
+// The tables live as long as the library's handle.
+struct FontTables {
+  std::array<char*, 3> dirs{Text("/usr/share/fonts/truetype/liberation"), Text("/usr/share/fonts/truetype/liberation2"),
+                            nullptr};
+  std::array<wmfMapping, 13> files{{
+      {Text("Times-Roman"), Text("LiberationSerif-Regular.ttf"), FT_ENCODING_NONE},
+      {Text("Times-Italic"), Text("LiberationSerif-Italic.ttf"), FT_ENCODING_NONE},
+      {Text("Times-Bold"), Text("LiberationSerif-Bold.ttf"), FT_ENCODING_NONE},
+      {Text("Times-BoldItalic"), Text("LiberationSerif-BoldItalic.ttf"), FT_ENCODING_NONE},
+      {Text("Helvetica"), Text("LiberationSans-Regular.ttf"), FT_ENCODING_NONE},
+      {Text("Helvetica-Oblique"), Text("LiberationSans-Italic.ttf"), FT_ENCODING_NONE},
+      {Text("Helvetica-Bold"), Text("LiberationSans-Bold.ttf"), FT_ENCODING_NONE},
+      {Text("Helvetica-BoldOblique"), Text("LiberationSans-BoldItalic.ttf"), FT_ENCODING_NONE},
+      {Text("Courier"), Text("LiberationMono-Regular.ttf"), FT_ENCODING_NONE},
+      {Text("Courier-Oblique"), Text("LiberationMono-Italic.ttf"), FT_ENCODING_NONE},
+      {Text("Courier-Bold"), Text("LiberationMono-Bold.ttf"), FT_ENCODING_NONE},
+      {Text("Courier-BoldOblique"), Text("LiberationMono-BoldItalic.ttf"), FT_ENCODING_NONE},
+      {nullptr, nullptr, FT_ENCODING_NONE},
+  }};
+};
+
+Api MakeApi(FontTables& fonts) {
+  wmfAPI_Options options{};
+  options.function = wmf_gd_function;
+  options.fontdirs = fonts.dirs.data();
+  options.font.ps = fonts.files.data();
+  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_FONTMAP | WMF_OPT_IGNORE_NONFATAL |
+                              WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  wmfAPI* api = nullptr;
+  const wmf_error_t error = wmf_api_create(&api, flags, &options);
+  Api owned(api);
+  Check(error);
+  return owned;
+}
+
+// Where libwmf writes the drawn picture, as a PNG in memory: the picture it
+// then frees itself, which the raw image it can hand out it never would.
+class MemoryStream {
+ public:
+  MemoryStream() : file_(open_memstream(&buffer_, &size_)) {
+    if (file_ == nullptr) throw std::runtime_error("out of memory");
+  }
+  ~MemoryStream() {
+    if (file_ != nullptr) std::fclose(file_);
+    std::free(buffer_);
+  }
+  MemoryStream(const MemoryStream&) = delete;
+  MemoryStream& operator=(const MemoryStream&) = delete;
+  FILE* File() const { return file_; }
+  QByteArray Close() {
+    const bool written = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!written) throw std::runtime_error("out of memory");
+    return QByteArray(buffer_, static_cast<qsizetype>(size_));
+  }
+
+ private:
+  char* buffer_ = nullptr;
+  std::size_t size_ = 0;
+  FILE* file_;
+};
+
+}  // namespace
+
+bool LooksLikeMetafile(const QByteArray& bytes) {
+  if (bytes.size() < 18) return false;
+  if (Word(bytes, 0) == 0xCDD7 && Word(bytes, 2) == 0x9AC6) return true;  // the placeable header's key
+  const std::uint32_t type = Word(bytes, 0), headerWords = Word(bytes, 2), version = Word(bytes, 4);
+  return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
+}
+
+QImage RenderMetafile(const QByteArray& bytes) {
+  if (bytes.size() > kMaxMetafileBytes) throw std::runtime_error("a metafile larger than 16 MiB");
+  // Declared in this order so that the library's handle, which may still
+  // write to the stream when it goes, goes first.
+  FontTables fonts;
+  MemoryStream png;
+  Api api = MakeApi(fonts);
+  QByteArray input = bytes;  // libwmf reads from memory it may not own as const
+  Check(wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(input.data()), input.size()));
+  wmfD_Rect box{};
+  Check(wmf_scan(api.get(), 0, &box));
+  unsigned width = 0, height = 0;
+  Check(wmf_display_size(api.get(), &width, &height, kPixelsPerInch, kPixelsPerInch));
+  if (width == 0 || height == 0) throw std::runtime_error("an empty metafile");
+  if (width > kMaxMetafileSide || height > kMaxMetafileSide)
+    throw std::runtime_error(std::to_string(width) + " x " + std::to_string(height) +
+                             " pixels, larger than a picture may be (" + std::to_string(kMaxMetafileSide) + " a side)");
+  wmf_gd_t* device = WMF_GD_GetData(api.get());
+  device->type = wmf_gd_png;
+  device->flags |= WMF_GD_OUTPUT_FILE;
+  device->file = png.File();
+  device->bbox = box;
+  device->width = width;
+  device->height = height;
+  Check(wmf_play(api.get(), 0, &box));
+  wmf_mem_close(api.get());
+  api.reset();  // finishes the PNG
+  QImage picture = QImage::fromData(png.Close(), "PNG");
+  if (picture.isNull()) throw std::runtime_error("a metafile that cannot be drawn");
+  return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace frontend

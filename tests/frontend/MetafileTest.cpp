@@ -1,0 +1,90 @@
+// Final pictures in the Windows metafile format, from metafiles the test
+// writes record by record.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <QPushButton>
+
+#include "frontend/GraphicsSet.h"
+#include "tests/frontend/GameFolder.h"
+#include "tests/frontend/MetafileWriter.h"
+#include "tests/frontend/WindowFixture.h"
+
+namespace frontend_test {
+namespace {
+
+using testing_support::Metafile;
+
+class MetafileTest : public testing::Test {
+ protected:
+  QImage Load(const std::string& bytes) {
+    folder.WriteBytes("final.wmf", bytes);
+    return frontend::LoadPicture("final.wmf");
+  }
+  GameFolder folder;
+};
+
+TEST_F(MetafileTest, IsDrawnAtItsOwnSizeAtNinetySixPixelsAnInch) {
+  // Red left half, blue right half; at 96 units an inch one unit is a pixel,
+  // at 1440 (the old drawing programs' twips) fifteen are.
+  struct Case {
+    int width, height, perInch;
+    QSize shown;
+  };
+  for (const Case& c : {Case{40, 30, 96, {40, 30}}, Case{1200, 600, 1440, {80, 40}}}) {
+    SCOPED_TRACE(c.perInch);
+    const QImage picture = Load(Metafile(c.width, c.height, c.perInch)
+                                    .Fill(0, 0, c.width / 2, c.height, 255, 0, 0)
+                                    .Fill(c.width / 2, 0, c.width, c.height, 0, 0, 255)
+                                    .Bytes());
+    ASSERT_EQ(picture.size(), c.shown);
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(c.shown.width() / 2 - 3, c.shown.height() - 3), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(c.shown.width() / 2 + 3, 2), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(c.shown.width() - 2, c.shown.height() - 2), QColor(0, 0, 255));
+  }
+}
+
+TEST_F(MetafileTest, WhatCannotBeDrawnIsRefusedWithItsReason) {
+  const std::string whole = Metafile(40, 30, 96).Fill(0, 0, 40, 30, 0, 255, 0).Bytes();
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"cut short", whole.substr(0, 40)},
+      {"larger than a picture may be", Metafile(30000, 30000, 96).Fill(0, 0, 10, 10, 0, 255, 0).Bytes()},
+      {"no metafile at all", "GIF89a, or so it says"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      Load(c.bytes);
+      ADD_FAILURE() << "drawn";
+    } catch (const std::exception& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("Can't load the picture \"final.wmf\": ")) << e.what();
+    }
+  }
+}
+
+// As the game shows it: the final screen after the last level.
+TEST_F(WindowTest, AMetafileFinalPictureShowsOnTheFinalScreen) {
+  WriteGame({OneStepWin()});
+  std::vector<std::string> lines = GameFolder::StandardSetLines();
+  lines.at(19) = "final.wmf";
+  folder.WriteGraphicsSet(lines);
+  folder.WriteBytes("final.wmf", Metafile(60, 40, 96).Fill(0, 0, 60, 40, 0, 128, 0).Bytes());
+  OpenWindow();
+  PlayFromTitle();
+  Key(Qt::Key_Right);
+  Tick();
+  Click(form->nextlevelbutton);
+  ASSERT_EQ(Visible(), kFinalScreen);
+  EXPECT_TRUE(boxes.shown.empty()) << BoxTexts().front();
+  EXPECT_EQ(form->aboutimage->Picture().size(), QSize(60, 40));
+  EXPECT_EQ(form->aboutimage->Picture().pixelColor(30, 20), QColor(0, 128, 0));
+}
+
+}  // namespace
+}  // namespace frontend_test
