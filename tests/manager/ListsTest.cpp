@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-#include "tests/manager/ManagerFixture.h"
+#include "tests/support/ManagerFixture.h"
 
 namespace manager_testing {
 
