@@ -1,6 +1,5 @@
 #include "manager/FileList.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,13 +13,12 @@
 #include "manager/InstallSet.h"
 #include "manager/ListItems.h"
 #include "platform/FileNames.h"
+#include "platform/FolderEntries.h"
 #include "platform/qt/TextConversion.h"
 
 namespace woolart {
 
 namespace {
-
-constexpr int kPathBytesRole = kPathRole + 1;
 
 struct Entry {
   QString shown;
@@ -41,11 +39,8 @@ std::vector<Entry> MatchingFiles(const std::string& directory, const QStringList
     patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern),
                           QRegularExpression::CaseInsensitiveOption);
   std::vector<Entry> entries;
-  std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(directory.c_str()), ::closedir);
-  if (!stream) return entries;
-  while (const dirent* found = ::readdir(stream.get())) {
-    const std::string name = found->d_name;
-    if (name.empty() || name.front() == '.') continue;
+  for (const std::string& name : platform::FolderEntryNames(directory)) {
+    if (name.front() == '.') continue;
     // Shown readably: as UTF-8 where it is that, otherwise as code page 1252.
     const QString shown = platform::FromDataText(name);
     const bool matches = std::any_of(patterns.begin(), patterns.end(),
@@ -79,10 +74,12 @@ FileList::~FileList() {
   OnChange = nullptr;
 }
 
-void FileList::SetDirectory(const QString& directory) {
-  if (directory == directory_) return;
-  directory_ = directory;
-  directoryPath_ = platform::ToFileName(directory);
+void FileList::SetDirectory(const QString& directory) { SetDirectoryPath(platform::ToFileName(directory)); }
+
+void FileList::SetDirectoryPath(const std::string& path) {
+  if (path == directoryPath_) return;
+  directoryPath_ = path;
+  directory_ = platform::FromFileName(path);
   if (filled_) Read();
 }
 
@@ -128,7 +125,7 @@ void FileList::PickChanged() {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   const QString picked = selected.isEmpty() ? QString() : PathOf(selected.first());
   const std::string pickedPath =
-      selected.isEmpty() ? std::string() : selected.first().data(kPathBytesRole).toByteArray().toStdString();
+      selected.isEmpty() ? std::string() : PathBytesOf(selected.first());
   if (pickedPath == pickedPath_ && picked == picked_) return;
   picked_ = picked;
   pickedPath_ = pickedPath;

@@ -21,6 +21,8 @@ class FileList final : public QListView {
   // Another directory becomes the one listed, read again with nothing picked;
   // its own directory changes nothing.
   void SetDirectory(const QString& directory);
+  // The same, by the file system's bytes, for a name that is not UTF-8.
+  void SetDirectoryPath(const std::string& path);
   // The picked file as directory and name, or empty when nothing is picked:
   // as shown, and as the bytes of its name, which is what opens it.
   const QString& FileName() const { return picked_; }

@@ -139,8 +139,8 @@ void TForm1::ConnectHandlers() {
   files->OnChange = Guarded([this] { filesChange(); });
   drives->OnChange = Guarded([this] { drivesChange(); });
   directories->OnChange = Guarded([this] { directoriesChange(); });
-  directories->OnOpen = [this](const QString& directory) {
-    errorReport_.Run(this, [&] { directories->SetDirectory(directory); });
+  directories->OnOpen = [this](const std::string& directory) {
+    errorReport_.Run(this, [&] { directories->SetDirectoryPath(directory); });
   };
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 }
@@ -150,16 +150,16 @@ void TForm1::ConnectHandlers() {
 void TForm1::FormCreate() {
   // The bytes themselves: a folder whose name is no UTF-8 would not survive a round trip through a text.
   StartDirectory = platform::CurrentDirectory();
-  if (StartDirectory.empty()) StartDirectory = platform::ToFileName(directories->Directory());
+  if (StartDirectory.empty()) StartDirectory = directories->DirectoryPath();
   ReadCurrentDescription();
 }
 
 void TForm1::drivesChange() {
   directories->SetDrive(drives->Drive());
-  files->SetDirectory(directories->Directory());
+  files->SetDirectoryPath(directories->DirectoryPath());
 }
 
-void TForm1::directoriesChange() { files->SetDirectory(directories->Directory()); }
+void TForm1::directoriesChange() { files->SetDirectoryPath(directories->DirectoryPath()); }
 
 void TForm1::filesChange() { ShowPickedDescription(); }
 
