@@ -36,7 +36,7 @@ int RunGame(int& argc, char** argv, const BeforeShow& beforeShow,
 
   TForm1 Form1(session, FormPlatform{boxes, sounds.munchies(), sounds.numnum(), sounds.woolbix(), sounds.snailz(),
                                      platform::ProcessEventsExceptInput, SettingsFilePath()});
-  PadWatcher pads(PadWatcherHooks{platform::OpenControllers, [&Form1] { return Form1.isActiveWindow(); },
+  PadWatcher pads(PadWatcherHooks{platform::OpenControllers, [] { return QApplication::activeWindow() != nullptr; },
                                   [&Form1] { return Form1.WaitingOnCue(); },
                                   [&Form1](const PadKey& key) { Form1.PressPad(key); }});
   if (beforeShow) beforeShow(Form1, session);

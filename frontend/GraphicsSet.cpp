@@ -12,6 +12,7 @@
 
 #include "frontend/MetafilePicture.h"
 #include "frontend/logic/FatalSetUpError.h"
+#include "frontend/logic/ReadError.h"
 #include "platform/FileNames.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"

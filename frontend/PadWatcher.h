@@ -38,8 +38,8 @@ inline constexpr std::chrono::milliseconds kPadRestsAfter{10000};
 struct PadWatcherHooks {
   // Opens the controllers, at the first look.
   std::function<std::unique_ptr<platform::ControllerSource>()> Open;
-  // Whether the window takes keys now. While it is not the active window
-  // what the pads do is let go by; while it is busy (an intro cue playing
+  // Whether the window takes keys now. While none of the game's windows is
+  // active what the pads do is let go by; while it is busy (an intro cue playing
   // to its end) it waits, as keys on the keyboard wait.
   std::function<bool()> Listening;
   std::function<bool()> Busy;

@@ -1,5 +1,6 @@
 #include "frontend/Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,10 +18,6 @@
 #include "frontend/WindowFonts.h"
 #include "platform/qt/FatalError.h"
 #include "platform/qt/TextConversion.h"
-
-#ifndef WOOLBIX_VERSION
-#define WOOLBIX_VERSION "1.0.0"
-#endif
 
 namespace frontend {
 
@@ -482,12 +479,16 @@ int PadKeyCode(PadAction action) {
 // The key goes where the keyboard's would, to the control with the focus and
 // on to the window when the control has no use for it: an arrow moves the
 // focus between buttons or the player, A presses the focused button.
+// With one of the game's message boxes up, the key goes to the box, so that
+// a player with only a pad in hand can close it.
 void TForm1::PressPad(const PadKey& key) {
+  QWidget* active = QApplication::activeWindow();
+  QWidget* window = active != nullptr ? active : this;
   if (key.Action == PadAction::ToggleFullscreen) {
-    Handle([this] { ToggleFullScreen(); });
+    if (window == this) Handle([this] { ToggleFullScreen(); });
     return;
   }
-  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
   const int code = PadKeyCode(key.Action);
   QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(), key.Repeat);
   QCoreApplication::sendEvent(target, &press);

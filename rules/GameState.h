@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/Random.h"
+#include "rules/Table.h"
 
 namespace rules {
 
@@ -65,18 +66,8 @@ struct Creature {
 
 inline constexpr int kTableSize = 255;
 
-// A table numbered from 1 to 255, as every loop over it counts.
-struct CreatureTable {
-  Creature& operator[](int i) {
-    assert(i >= 1 && i <= kTableSize);
-    return records[static_cast<std::size_t>(i - 1)];
-  }
-  const Creature& operator[](int i) const {
-    assert(i >= 1 && i <= kTableSize);
-    return records[static_cast<std::size_t>(i - 1)];
-  }
-  std::array<Creature, kTableSize> records{};
-};
+// Numbered from 1 to 255, as every loop over it counts.
+using CreatureTable = Table<Creature, kTableSize>;
 
 struct GameState {
   rules::Grid Grid;

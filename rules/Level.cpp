@@ -68,6 +68,15 @@ class LevelBytes {
   std::size_t at_ = 0;
 };
 
+// A live creature at (x, y), numbered next in its table.
+void AddCreature(CreatureTable& table, std::int16_t& count, int x, int y) {
+  ++count;
+  Creature& creature = table[count];
+  creature.X = static_cast<std::uint8_t>(x);
+  creature.Y = static_cast<std::uint8_t>(y);
+  creature.Alive = 1;
+}
+
 void PlaceCell(Game& game, int x, int y, std::uint8_t code, bool& sawPlayer) {
   GameState& s = game.State;
   s.Grid(x, y) = code;
@@ -77,23 +86,13 @@ void PlaceCell(Game& game, int x, int y, std::uint8_t code, bool& sawPlayer) {
       s.PlayerX = static_cast<std::uint8_t>(x);
       s.PlayerY = static_cast<std::uint8_t>(y);
       break;
-    case Sheep: {
-      ++s.SheepCount;
-      Creature& sheep = s.SheepTable[s.SheepCount];
-      sheep.X = static_cast<std::uint8_t>(x);
-      sheep.Y = static_cast<std::uint8_t>(y);
-      sheep.Alive = 1;
+    case Sheep:
+      AddCreature(s.SheepTable, s.SheepCount, x, y);
       PickSheepDirection(s, game.Random, s.SheepCount);
       break;
-    }
-    case Snail: {
-      ++s.SnailCount;
-      Creature& snail = s.SnailTable[s.SnailCount];
-      snail.X = static_cast<std::uint8_t>(x);
-      snail.Y = static_cast<std::uint8_t>(y);
-      snail.Alive = 1;
+    case Snail:
+      AddCreature(s.SnailTable, s.SnailCount, x, y);
       break;
-    }
     case SheepGenerator:
       s.GeneratorX = static_cast<std::uint8_t>(x);
       s.GeneratorY = static_cast<std::uint8_t>(y);

@@ -32,7 +32,7 @@ std::uint32_t Word(const Creature& c) {
 // order the sheep exactly as their square roots would.
 int NearestSheep(const GameState& s, int x, int y) {
   const int count = TableCount(s.SheepCount);
-  const Creature* sheep = s.SheepTable.records.data();
+  const Creature* sheep = s.SheepTable.items.data();
   int best = kNoSheep;
   for (int i = 0; i < count; ++i) {
     const std::uint32_t w = Word(sheep[i]);
@@ -53,7 +53,7 @@ void SnailEatsSheepAt(Game& game, int x, int y) {
   // Most steps go onto empty ground: one quick pass tells whether any live
   // sheep is recorded on the cell before the loop that kills and reports.
   const std::uint32_t wanted = static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(y) << 8 | 1u << 24;
-  const Creature* records = s.SheepTable.records.data();
+  const Creature* records = s.SheepTable.items.data();
   unsigned hits = 0;
   for (int i = 0; i < count; ++i) hits += (Word(records[i]) & 0xFF00FFFFu) == wanted;
   if (hits == 0) return;

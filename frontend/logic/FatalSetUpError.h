@@ -12,8 +12,4 @@ class FatalSetUpError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// An input/output error while reading a set-up file that exists, told with
-// the file's name so that the user knows which file to look at.
-[[noreturn]] void ThrowReadError(const std::string& fileName, const std::exception& error);
-
 }  // namespace frontend

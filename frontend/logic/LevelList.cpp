@@ -1,6 +1,7 @@
 #include "frontend/logic/LevelList.h"
 
 #include "frontend/logic/FatalSetUpError.h"
+#include "frontend/logic/ReadError.h"
 #include "platform/FileNames.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"

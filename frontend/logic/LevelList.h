@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/logic/Table.h"
 #include "frontend/logic/TextTables.h"
 #include "rules/GameState.h"
+#include "rules/Table.h"
 
 namespace frontend {
 
@@ -16,7 +16,7 @@ inline constexpr int kMaxLevels = 100;
 struct GameLevels {
   // Each name is kept whole, so that the file opened is the one the list
   // names even when the name is longer than the old 30-character limit.
-  Table<std::string, kMaxLevels> LevelList;
+  rules::Table<std::string, kMaxLevels> LevelList;
   std::int16_t LevelCount = 0;
   // 1..LevelCount, or LevelCount + 1 on the way to the final screen.
   std::int16_t CurrentLevel = 0;

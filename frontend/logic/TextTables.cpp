@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 15> kPasswords = {
 };
 
 template <typename Entries, int N>
-std::int16_t FillFrom(Table<std::string, N>& table, const Entries& entries, int first = 1) {
+std::int16_t FillFrom(rules::Table<std::string, N>& table, const Entries& entries, int first = 1) {
   int i = first;
   for (std::string_view text : entries) table[i++] = std::string(text);
   return static_cast<std::int16_t>(entries.size());
@@ -36,7 +36,7 @@ std::uint8_t RandomStart(platform::Generator& random, std::int16_t count) {
   return static_cast<std::uint8_t>(random.Random(static_cast<std::uint32_t>(count)) + 1);
 }
 
-std::string Take(const Table<std::string, 30>& table, std::int16_t count, std::uint8_t& index) {
+std::string Take(const rules::Table<std::string, 30>& table, std::int16_t count, std::uint8_t& index) {
   std::string text = table[index];
   ++index;
   if (index > count) index = 1;

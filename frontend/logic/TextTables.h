@@ -5,22 +5,22 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/logic/Table.h"
 #include "platform/Random.h"
+#include "rules/Table.h"
 
 namespace frontend {
 
 struct TextTables {
-  Table<std::string, 30> CompletionMessages;
+  rules::Table<std::string, 30> CompletionMessages;
   std::int16_t MessageCount = 0;
   std::uint8_t MessageIndex = 0;  // the entry used next
 
-  Table<std::string, 30> ButtonCaptions;
+  rules::Table<std::string, 30> ButtonCaptions;
   std::int16_t CaptionCount = 0;
   std::uint8_t CaptionIndex = 0;  // the entry used next
 
   // Entry k belongs to level k.
-  Table<std::string, 100> PasswordTable;
+  rules::Table<std::string, 100> PasswordTable;
 };
 
 // Fills the three tables; each rotating table starts at a random entry drawn

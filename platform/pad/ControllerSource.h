@@ -12,8 +12,8 @@ enum class PadControl {
   DpadDown,
   DpadLeft,
   DpadRight,
-  A,  // the bottom face button
-  B,  // the right face button
+  A,  // as SDL names the buttons: the cross on a PlayStation pad
+  B,  // the circle
   Start,
   StickX,  // the left stick, from -32768 (left) to 32767 (right)
   StickY,  // from -32768 (up) to 32767 (down)

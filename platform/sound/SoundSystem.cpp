@@ -26,8 +26,9 @@ SoundSystem::SoundSystem(SoundSystemOptions options) {
     throw SoundError(reason);
   }
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency_, &format, &outputChannels_);
-  bytesPerFrame_ = outputChannels_ * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+  int outputChannels = 0;
+  Mix_QuerySpec(&frequency_, &format, &outputChannels);
+  bytesPerFrame_ = outputChannels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
   // Channels are handed out one per player, never picked by the mixer.
   Mix_AllocateChannels(0);
 }

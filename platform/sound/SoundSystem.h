@@ -31,13 +31,11 @@ class SoundSystem {
 
   // What the device was actually opened with.
   int Frequency() const noexcept { return frequency_; }
-  int OutputChannels() const noexcept { return outputChannels_; }
   int BytesPerFrame() const noexcept { return bytesPerFrame_; }
 
  private:
   std::vector<bool> reserved_;
   int frequency_ = 0;
-  int outputChannels_ = 0;
   int bytesPerFrame_ = 0;
 };
 

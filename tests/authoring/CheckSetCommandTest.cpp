@@ -7,17 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "rules/GameState.h"
-#include "tests/authoring/SetFolder.h"
-#include "tests/frontend/MetafileWriter.h"
+#include "tests/authoring/PictureTool.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/MetafileWriter.h"
 #include "tests/sound/SoundFiles.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using authoring_test::Outcome;
+using testing_support::Outcome;
 using authoring_test::RunTool;
-using authoring_test::SetFolder;
-using authoring_test::TilePicture;
+using testing_support::GameFolder;
+using testing_support::TilePicture;
 
 bool HasLine(const Outcome& r, const std::string& start) {
   const std::vector<std::string> lines = r.lines();
@@ -30,7 +31,7 @@ std::string Summary(const Outcome& r) {
 }
 
 TEST(CheckSetCommandTest, GoodSetIsToldLineByLine) {
-  SetFolder folder;
+  GameFolder folder;
   folder.WriteGoodSet();
   const Outcome r = RunTool({"check-set", "gfx.dat"});
   EXPECT_EQ(r.status, 0) << r.out;
@@ -78,13 +79,13 @@ TEST(CheckSetCommandTest, BuiltSetsHaveNoFault) {
 
 // The names of an old set: `\` between folders, any case.
 TEST(CheckSetCommandTest, NamesFileAsWrittenAndAsFound) {
-  SetFolder folder;
+  GameFolder folder;
   folder.WriteGoodSet();
-  std::vector<std::string> lines = SetFolder::GoodSetLines();
+  std::vector<std::string> lines = GameFolder::StandardSetLines();
   lines[2] = "TILES\\EMPTY.BMP";
   lines[16] = "Sounds\\Munchies.WAV";
-  folder.WriteLines("old.wbx", lines);
-  folder.WriteBmp("tiles/empty.bmp", TilePicture(0));
+  folder.WriteText("old.wbx", lines);
+  folder.WritePicture("tiles/empty.bmp", TilePicture(0));
   folder.WriteBytes("sounds/munchies.wav", testing_support::WaveFileBytes(200ms));
   const Outcome r = RunTool({"check-set", "OLD.WBX"});
   EXPECT_EQ(r.status, 0) << r.out;
@@ -99,7 +100,7 @@ TEST(CheckSetCommandTest, NamesFileAsWrittenAndAsFound) {
 
 struct SetCase {
   const char* name;
-  std::function<void(const SetFolder&)> change;
+  std::function<void(const GameFolder&)> change;
   std::string line;  // the start of the line that tells it
   std::string summary;
 };
@@ -107,13 +108,13 @@ struct SetCase {
 void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::string> SetLinesWith(std::size_t index, const std::string& value) {
-  std::vector<std::string> lines = SetFolder::GoodSetLines();
+  std::vector<std::string> lines = GameFolder::StandardSetLines();
   lines[index] = value;
   return lines;
 }
 
 std::vector<std::string> FirstSetLines(std::size_t count) {
-  std::vector<std::string> lines = SetFolder::GoodSetLines();
+  std::vector<std::string> lines = GameFolder::StandardSetLines();
   lines.resize(count);
   return lines;
 }
@@ -122,36 +123,36 @@ const std::string kOneError = "\"gfx.dat\": 1 error, 0 warnings";
 const std::string kOneWarning = "\"gfx.dat\": no fault, 1 warning";
 
 const SetCase kSetCases[] = {
-    {"NoSetFile", [](const SetFolder& f) { f.Remove("gfx.dat"); },
+    {"NoSetFile", [](const GameFolder& f) { f.Remove("gfx.dat"); },
      "  the file: error: not found: the game stops with \"GFX.DAT doesn't exist. I want. I want.\"", kOneError},
-    {"SixteenLines", [](const SetFolder& f) { f.WriteLines("gfx.dat", FirstSetLines(16)); },
+    {"SixteenLines", [](const GameFolder& f) { f.WriteText("gfx.dat", FirstSetLines(16)); },
      "  the file: error: 16 lines, and the game needs at least 17: the game stops with \"GFX.DAT is a pile of "
      "shite. Oh bugger.\"",
      kOneError},
     {"LineFeedsAlone",
-     [](const SetFolder& f) {
+     [](const GameFolder& f) {
        std::string bytes;
-       for (const std::string& line : SetFolder::GoodSetLines()) bytes += line + "\n";
+       for (const std::string& line : GameFolder::StandardSetLines()) bytes += line + "\n";
        f.WriteBytes("gfx.dat", bytes);
      },
      "  the file: error: 1 line, and the game needs at least 17 (its lines end in LF alone; the game ends a line "
      "only at CR, so write CR LF)",
      kOneError},
-    {"TileMissing", [](const SetFolder& f) { f.Remove("t2.bmp"); },
+    {"TileMissing", [](const GameFolder& f) { f.Remove("t2.bmp"); },
      "  line 5, Door picture: \"t2.bmp\": error: not found: the game draws nothing for its cells", kOneError},
-    {"TileNotAPicture", [](const SetFolder& f) { f.WriteBytes("t3.bmp", "no picture at all"); },
+    {"TileNotAPicture", [](const GameFolder& f) { f.WriteBytes("t3.bmp", "no picture at all"); },
      "  line 6, Key picture: \"t3.bmp\": error: Can't load the picture \"t3.bmp\": ", kOneError},
     {"TileNotABmp",
-     [](const SetFolder& f) {
+     [](const GameFolder& f) {
        TilePicture(rules::Sheep).save(QString::fromStdString((f.path() / "t6.bmp").string()), "PNG");
      },
      "  line 9, Sheep picture: \"t6.bmp\": error: a PNG picture: tile pictures are Windows bitmaps (BMP)", kOneError},
-    {"TileWrongSize", [](const SetFolder& f) { f.WriteBmp("t9.bmp", TilePicture(rules::Player, 31, 30)); },
+    {"TileWrongSize", [](const GameFolder& f) { f.WritePicture("t9.bmp", TilePicture(rules::Player, 31, 30)); },
      "  line 12, Player picture: \"t9.bmp\": error: 31 x 30 pixels: a tile is 30 x 30", kOneError},
     {"SavedAsUtf16",
-     [](const SetFolder& f) {
+     [](const GameFolder& f) {
        std::string bytes = "\xFF\xFE";
-       for (const std::string& line : SetFolder::GoodSetLines())
+       for (const std::string& line : GameFolder::StandardSetLines())
          for (char c : line + "\r\n") bytes += std::string{c, '\0'};
        f.WriteBytes("gfx.dat", bytes);
      },
@@ -159,80 +160,80 @@ const SetCase kSetCases[] = {
      "stops with \"GFX.DAT is not a text file",
      kOneError},
     {"IntroSoundOverAMinute",
-     [](const SetFolder& f) { f.WriteBytes("woolbix.wav", testing_support::WaveFileBytes(61s, 100)); },
+     [](const GameFolder& f) { f.WriteBytes("woolbix.wav", testing_support::WaveFileBytes(61s, 100)); },
      "  line 14, woolbixsound: \"woolbix.wav\": ok, WAV, 61.000 s; warning: it plays for 61.000 s, over a minute: "
      "every level intro waits for it to end",
      kOneWarning},
-    {"SoundMissing", [](const SetFolder& f) { f.Remove("woolbix.wav"); },
+    {"SoundMissing", [](const GameFolder& f) { f.Remove("woolbix.wav"); },
      "  line 14, woolbixsound: \"woolbix.wav\": error: not found: the game goes on without this cue", kOneError},
-    {"SoundUndecodable", [](const SetFolder& f) { f.WriteBytes("snailz.wav", "no sound at all, not even a header"); },
+    {"SoundUndecodable", [](const GameFolder& f) { f.WriteBytes("snailz.wav", "no sound at all, not even a header"); },
      "  line 15, snailzsound: \"snailz.wav\": error: ", kOneError},
     {"WaveCueGivenAnotherKind",
-     [](const SetFolder& f) { f.WriteBytes("munchies.wav", testing_support::VoiceFileBytes(200ms)); },
+     [](const GameFolder& f) { f.WriteBytes("munchies.wav", testing_support::VoiceFileBytes(200ms)); },
      "  line 17, munchiessound: \"munchies.wav\": error: not a WAV: this cue plays wave files only (", kOneError},
-    {"FinalPictureMissing", [](const SetFolder& f) { f.Remove("final.bmp"); },
+    {"FinalPictureMissing", [](const GameFolder& f) { f.Remove("final.bmp"); },
      "  line 20, final picture: \"final.bmp\": error: not found: the final screen shows no picture", kOneError},
-    {"DefaultFinalPictureMissing", [](const SetFolder& f) { f.WriteLines("gfx.dat", FirstSetLines(19)); },
+    {"DefaultFinalPictureMissing", [](const GameFolder& f) { f.WriteText("gfx.dat", FirstSetLines(19)); },
      "  final picture (no line 20, so the default): \"win.bmp\": error: not found", kOneError},
-    {"LevelListMissing", [](const SetFolder& f) { f.Remove("levels.lst"); },
+    {"LevelListMissing", [](const GameFolder& f) { f.Remove("levels.lst"); },
      "  line 2, level list: \"levels.lst\": error: not found: the game stops with \"Can't find levels.lst. Oh "
      "bugger.\"",
      kOneError},
     {"NoLevelToPlay",
-     [](const SetFolder& f) {
-       f.WriteLines("levels.lst", {"", "gone.lvl"});
+     [](const GameFolder& f) {
+       f.WriteText("levels.lst", {"", "gone.lvl"});
      },
      "  levels: error: none: no line of the list names a file that exists", "\"gfx.dat\": 1 error, 1 warning"},
-    {"LevelShort", [](const SetFolder& f) { f.WriteBytes("level02.lvl", std::string(100, '\0')); },
+    {"LevelShort", [](const GameFolder& f) { f.WriteBytes("level02.lvl", std::string(100, '\0')); },
      "  level 2, \"level02.lvl\": error: Level file level02.lvl: Read beyond end of file: the file has 100 bytes",
      kOneError},
     {"LevelWithNoCellCode",
-     [](const SetFolder& f) { f.WriteBytes("level01.lvl", testing_support::LevelBuilder(1).Set(4, 4, 11).bytes()); },
+     [](const GameFolder& f) { f.WriteBytes("level01.lvl", testing_support::LevelBuilder(1).Set(4, 4, 11).bytes()); },
      "  level 1, \"level01.lvl\": error: Level file level01.lvl: cell (4, 4) holds 11", kOneError},
     // What the game takes, though an author would want to hear of it.
     {"ListLineNamesNothing",
-     [](const SetFolder& f) {
-       f.WriteLines("levels.lst", {"gone.lvl", "level02.lvl"});
+     [](const GameFolder& f) {
+       f.WriteText("levels.lst", {"gone.lvl", "level02.lvl"});
      },
      "  line 1: \"gone.lvl\": skipped; warning: it names nothing that exists", kOneWarning},
     {"LongLevelName",
-     [](const SetFolder& f) {
+     [](const GameFolder& f) {
        const std::string name = "a level whose name runs past thirty.lvl";
        testing_support::LevelBuilder(0).WriteTo(f.path() / name);
-       f.WriteLines("levels.lst", {name});
+       f.WriteText("levels.lst", {name});
      },
      "  line 1: \"a level whose name runs past thirty.lvl\": ok, level 1; warning: 39 characters", kOneWarning},
     {"FinalPictureOfAnotherKind",
-     [](const SetFolder& f) {
-       f.WriteLines("gfx.dat", SetLinesWith(19, "final.png"));
+     [](const GameFolder& f) {
+       f.WriteText("gfx.dat", SetLinesWith(19, "final.png"));
        TilePicture(0).save(QString::fromStdString((f.path() / "final.png").string()), "PNG");
      },
      "  line 20, final picture: \"final.png\": ok, PNG 30 x 30; warning: the old game knew", kOneWarning},
     {"FinalPictureAsAMetafile",
-     [](const SetFolder& f) {
-       f.WriteLines("gfx.dat", SetLinesWith(19, "final.wmf"));
+     [](const GameFolder& f) {
+       f.WriteText("gfx.dat", SetLinesWith(19, "final.wmf"));
        f.WriteBytes("final.wmf", testing_support::Metafile(40, 30, 96).Fill(0, 0, 40, 30, 0, 128, 0).Bytes());
      },
      "  line 20, final picture: \"final.wmf\": ok, WMF 40 x 30", "\"gfx.dat\": no fault, 0 warnings"},
     {"LevelThatCannotBeWon",
-     [](const SetFolder& f) {
+     [](const GameFolder& f) {
        testing_support::LevelBuilder(5).Set(1, 1, rules::Sheep).WriteTo(f.path() / "level01.lvl");
      },
      "    warning: 5 sheep needed but only 1", kOneWarning},
     // And what is no fault at all.
     {"EmptyListLine",
-     [](const SetFolder& f) {
-       f.WriteLines("levels.lst", {"level01.lvl", "", "level02.lvl"});
+     [](const GameFolder& f) {
+       f.WriteText("levels.lst", {"level01.lvl", "", "level02.lvl"});
      },
      "  line 2: \"\": skipped, an empty line", "\"gfx.dat\": no fault, 0 warnings"},
     {"IntroCueOfAnotherKind",
-     [](const SetFolder& f) { f.WriteBytes("numnum.wav", testing_support::VoiceFileBytes(200ms)); },
+     [](const GameFolder& f) { f.WriteBytes("numnum.wav", testing_support::VoiceFileBytes(200ms)); },
      "  line 16, numnumsound: \"numnum.wav\": ok, not a WAV, decoded by the mixer, ",
      "\"gfx.dat\": no fault, 0 warnings"},
     {"SeventeenLines",
-     [](const SetFolder& f) {
-       f.WriteLines("gfx.dat", FirstSetLines(17));
-       f.WriteBmp("win.bmp", TilePicture(1));
+     [](const GameFolder& f) {
+       f.WriteText("gfx.dat", FirstSetLines(17));
+       f.WritePicture("win.bmp", TilePicture(1));
      },
      "  line 18, sheep noun: none", "\"gfx.dat\": no fault, 0 warnings"},
 };
@@ -241,7 +242,7 @@ class CheckSetCaseTest : public testing::TestWithParam<SetCase> {};
 
 TEST_P(CheckSetCaseTest, ToldOnItsLineAndCounted) {
   const SetCase& c = GetParam();
-  SetFolder folder;
+  GameFolder folder;
   folder.WriteGoodSet();
   c.change(folder);
   const Outcome r = RunTool({"check-set", "gfx.dat"});
@@ -255,9 +256,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckSetCaseTest, testing::ValuesIn(kSetCases),
 
 // A hundred levels is all a game has; past sixteen there are no passwords.
 TEST(CheckSetCommandTest, LongListStopsAtAHundredLevels) {
-  SetFolder folder;
+  GameFolder folder;
   folder.WriteGoodSet();
-  folder.WriteLines("levels.lst", std::vector<std::string>(101, "level01.lvl"));
+  folder.WriteText("levels.lst", std::vector<std::string>(101, "level01.lvl"));
   const Outcome r = RunTool({"check-set", "gfx.dat"});
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(HasLine(r, "  line 100: \"level01.lvl\": ok, level 100")) << r.out;

@@ -5,13 +5,14 @@
 #include <QImage>
 
 #include "rules/GameState.h"
-#include "tests/authoring/SetFolder.h"
+#include "tests/authoring/PictureTool.h"
+#include "tests/support/GameFolder.h"
 
 namespace {
 
 using authoring_test::RunTool;
-using authoring_test::SetFolder;
-using authoring_test::TilePicture;
+using testing_support::GameFolder;
+using testing_support::TilePicture;
 using testing_support::LevelBuilder;
 
 // The code at (x, y), with the margin's Empty around the level.
@@ -45,7 +46,7 @@ LevelBuilder Corners() {
 }
 
 TEST(RenderCommandTest, WholeLevelPutsEachCellsTileAtItsPlace) {
-  SetFolder folder;
+  GameFolder folder;
   folder.WriteGoodSet();
   const LevelBuilder level = Corners();
   level.WriteTo(folder.path() / "corners.lvl");
@@ -68,7 +69,7 @@ TEST(RenderCommandTest, ViewIsThePlayersFirstWindowWithTheMarginAround) {
   for (const Case c : {Case{"near the top-left corner", 2, 1}, Case{"in the bottom-right corner", 50, 50},
                        Case{"in the middle", 25, 30}}) {
     SCOPED_TRACE(c.name);
-    SetFolder folder;
+    GameFolder folder;
     folder.WriteGoodSet();
     LevelBuilder level = Corners();
     level.Set(50, 50, rules::Empty).Set(c.px, c.py, rules::Player).Set(c.px, c.py - 1, rules::Wall);
@@ -88,12 +89,12 @@ TEST(RenderCommandTest, ViewIsThePlayersFirstWindowWithTheMarginAround) {
 }
 
 TEST(RenderCommandTest, OtherSetAndNamesByTheOldRules) {
-  SetFolder folder;
+  GameFolder folder;
   folder.WriteGoodSet();
-  std::vector<std::string> lines = SetFolder::GoodSetLines();
+  std::vector<std::string> lines = GameFolder::StandardSetLines();
   lines[3 - 1 + rules::Wall] = "NIGHT\\WALL.BMP";  // as an old set would name it
-  folder.WriteLines("night.wbx", lines);
-  folder.WriteBmp("night/wall.bmp", TilePicture(rules::Key));
+  folder.WriteText("night.wbx", lines);
+  folder.WritePicture("night/wall.bmp", TilePicture(rules::Key));
   Corners().WriteTo(folder.path() / "corners.lvl");
   const auto r = RunTool({"render", "corners.lvl", "--set", "night.wbx", "--out", "night.png"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -103,7 +104,7 @@ TEST(RenderCommandTest, OtherSetAndNamesByTheOldRules) {
 // As in the game, a picture that cannot be loaded draws nothing: its cells
 // keep what the picture held before, black here.
 TEST(RenderCommandTest, MissingTilePictureIsToldAndLeavesItsCellsBlack) {
-  SetFolder folder;
+  GameFolder folder;
   folder.WriteGoodSet();
   folder.Remove("t7.bmp");
   Corners().WriteTo(folder.path() / "corners.lvl");
@@ -117,7 +118,7 @@ TEST(RenderCommandTest, MissingTilePictureIsToldAndLeavesItsCellsBlack) {
 }
 
 TEST(RenderCommandTest, UsageErrors) {
-  SetFolder folder;
+  GameFolder folder;
   folder.WriteGoodSet();
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"render"},
@@ -153,16 +154,16 @@ TEST(RenderCommandTest, FailuresWriteNoPicture) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetFolder folder;
+    GameFolder folder;
     folder.WriteGoodSet();
-    folder.WriteLines("short.wbx", {"one", "two"});
+    folder.WriteText("short.wbx", {"one", "two"});
     const auto r = RunTool(c.args);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.substr(0, c.err.size()), c.err);
     EXPECT_FALSE(std::filesystem::exists("x.png"));
     EXPECT_FALSE(std::filesystem::exists("nothere"));
   }
-  SetFolder empty;
+  GameFolder empty;
   const auto r = RunTool({"render", "level01.lvl", "--out", "x.png"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,

@@ -12,7 +12,7 @@
 
 #include "tests/badinput/FolderSnapshot.h"
 #include "tests/badinput/PrintingBoxes.h"
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace badinput {
 namespace {

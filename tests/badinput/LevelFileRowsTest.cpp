@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/badinput/FolderSnapshot.h"
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace badinput {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/badinput/FolderSnapshot.h"
-#include "tests/manager/ManagerFixture.h"
+#include "tests/support/ManagerFixture.h"
 
 namespace badinput {
 namespace {

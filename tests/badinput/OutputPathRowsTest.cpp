@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <utility>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@
 #include "tests/badinput/FolderSnapshot.h"
 #include "tests/support/LevelBuilder.h"
 #include "tools/contentgen/Bytes.h"
-#include "tools/woolbix-tool/Commands.h"
+#include "tests/support/ToolRun.h"
 #include "tools/woolbix-tool/pictures/PictureCommands.h"
 
 namespace badinput {
@@ -43,14 +42,10 @@ struct Result {
 };
 
 Result Tool(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
   // Every command of the program: the writers are on both sides of the split.
-  std::vector<tool::CommandEntry> commands(tool::RulesCommands().begin(), tool::RulesCommands().end());
-  commands.insert(commands.end(), tool::PictureCommands().begin(), tool::PictureCommands().end());
-  const int status = tool::Dispatch(commands, args, {in, out, err});
-  return {status, err.str()};
+  static const std::vector<tool::CommandEntry> commands = tool::JoinCommands(tool::RulesCommands(), tool::PictureCommands());
+  const testing_support::Outcome o = testing_support::RunTool(args, {}, commands);
+  return {o.status, o.err};
 }
 
 template <typename Write>
@@ -114,11 +109,7 @@ class OutputPathTest : public testing::Test {
     const testing_support::LevelBuilder level =
         testing_support::LevelBuilder(1).Box(0, 0, 4, 2).Set(1, 1, rules::Player).Set(3, 1, rules::Sheep);
     level.WriteTo("level.lvl");
-    std::ostringstream text;
-    std::ostringstream err;
-    std::istringstream in;
-    tool::Dispatch(tool::RulesCommands(), std::vector<std::string>{"decompile", "level.lvl"}, {in, text, err});
-    WriteFile("level.txt", text.str());
+    WriteFile("level.txt", testing_support::RunTool({"decompile", "level.lvl"}).out);
     std::string set = "Test set\r\nlevels.lst\r\n";
     for (int i = 0; i < 15; ++i) set += "none.bmp\r\n";
     WriteFile("set.dat", set);

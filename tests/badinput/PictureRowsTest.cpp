@@ -13,7 +13,7 @@
 #include <string>
 
 #include "tests/badinput/FolderSnapshot.h"
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace badinput {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "frontend/BuiltInPictures.h"
 #include "frontend/PlayAreaSurface.h"
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {

@@ -6,9 +6,13 @@
 #include <optional>
 
 #include "frontend/logic/FatalSetUpError.h"
-#include "tests/frontend/GameFolder.h"
+#include "tests/support/GameFolder.h"
 
 namespace frontend_test {
+
+using testing_support::GameFolder;
+using testing_support::TileColour;
+
 namespace {
 
 using frontend::GraphicsSetLines;

@@ -5,9 +5,12 @@
 #include <filesystem>
 
 #include "frontend/logic/FatalSetUpError.h"
-#include "tests/frontend/GameFolder.h"
+#include "tests/support/GameFolder.h"
 
 namespace frontend_test {
+
+using testing_support::GameFolder;
+
 namespace {
 
 using frontend::GameLevels;

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "frontend/GraphicsSet.h"
-#include "tests/frontend/GameFolder.h"
-#include "tests/frontend/MetafileWriter.h"
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/MetafileWriter.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {
@@ -44,6 +44,18 @@ TEST_F(MetafileTest, IsDrawnAtItsOwnSizeAtNinetySixPixelsAnInch) {
     EXPECT_EQ(picture.pixelColor(c.shown.width() / 2 + 3, 2), QColor(0, 0, 255));
     EXPECT_EQ(picture.pixelColor(c.shown.width() - 2, c.shown.height() - 2), QColor(0, 0, 255));
   }
+}
+
+// The PostScript fonts libwmf asks for are found among the Liberation fonts.
+TEST_F(MetafileTest, TextIsDrawnInTheFontsAtHand) {
+  const QImage picture =
+      Load(Metafile(200, 60, 96).Fill(0, 0, 200, 60, 255, 255, 255).Text(10, 10, 40, "WELL DONE").Bytes());
+  ASSERT_EQ(picture.size(), QSize(200, 60));
+  int dark = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 96;
+  EXPECT_GT(dark, 1000) << "no text to speak of";
+  EXPECT_EQ(picture.pixelColor(5, 55), QColor(255, 255, 255)) << "below and left of the text";
 }
 
 TEST_F(MetafileTest, WhatCannotBeDrawnIsRefusedWithItsReason) {

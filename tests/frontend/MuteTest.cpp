@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "frontend/Settings.h"
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {

@@ -2,12 +2,14 @@
 // place of the machine's pads.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "frontend/PadWatcher.h"
 #include "platform/pad/VirtualPad.h"
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {
@@ -133,6 +135,24 @@ TEST_F(PadWindowTest, TheWatcherLooksRarelyWithoutAPadAndOftenWhileOneIsUsed) {
   controllers->pads = 0;
   watcher->Look();
   EXPECT_EQ(watcher->NextLook(), frontend::kNoPadLook);
+}
+
+TEST_F(PadWindowTest, WithAMessageBoxUpThePadAnswersTheBox) {
+  WriteGame({OneStepWin()});
+  OpenWithPad();
+  QMessageBox box(QMessageBox::Critical, "Mr Woolbix!", "Can't load the picture", QMessageBox::Ok, form.get());
+  box.show();
+  box.activateWindow();
+  for (int i = 0; i < 100 && QApplication::activeWindow() != &box; ++i) QTest::qWait(10);
+  ASSERT_EQ(QApplication::activeWindow(), &box);
+  Press(PadControl::Start);
+  EXPECT_FALSE(form->FullScreen()) << "the window changed under its box";
+  Press(PadControl::DpadDown);
+  EXPECT_EQ(form->focusWidget(), form->playthegamebutton);
+  Press(PadControl::A);
+  EXPECT_TRUE(box.isHidden());
+  EXPECT_EQ(box.result(), QMessageBox::Ok);
+  EXPECT_EQ(Visible(), kTitleScreen) << "the key went on to the window";
 }
 
 TEST_F(PadWindowTest, StartTogglesFullscreen) {

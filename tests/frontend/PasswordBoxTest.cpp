@@ -6,7 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "frontend/PlayAreaSurface.h"
-#include "tests/frontend/GameFolder.h"
+#include "tests/support/GameFolder.h"
 
 namespace frontend_test {
+
+using testing_support::GameFolder;
+using testing_support::SolidPicture;
+
 namespace {
 
 using frontend::ViewCache;

@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "frontend/GameSoundPlayers.h"
 #include "platform/qt/EventPump.h"
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "tests/sound/SoundFiles.h"
 
 namespace frontend_test {

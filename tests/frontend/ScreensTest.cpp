@@ -5,22 +5,21 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-const std::vector<std::string> kCaptions = {"&OK",        "&Sorted",       "&Ibble",        "Duh .. d'&okay",
-                                            "Ecke ecke &f'tang", "&Nanu nanu", "Bg&ar fnibble", "Tweet tweet&!",
-                                            "&Zing",      "U&dder"};
-const std::vector<std::string> kMessages = {
-    "Cool! Onto the next level ..", "Level completed", "Another one bites the dust", "Ooga booga", "Kewl",
-    "Groovy", "Wibble", "Nada nada woopdee", "Flink zoink baa"};
-
-std::string Caption(int start, int step) { return kCaptions[static_cast<std::size_t>((start - 1 + step) % 10)]; }
-std::string Message(int start, int step) { return kMessages[static_cast<std::size_t>((start - 1 + step) % 9)]; }
+// The texts the window shows, as its own tables hold them: the tables' texts
+// are checked on their own.
+std::string Caption(const frontend::TextTables& tables, int start, int step) {
+  return tables.ButtonCaptions[(start - 1 + step) % tables.CaptionCount + 1];
+}
+std::string Message(const frontend::TextTables& tables, int start, int step) {
+  return tables.CompletionMessages[(start - 1 + step) % tables.MessageCount + 1];
+}
 
 TEST_F(WindowTest, OneGameGoesThroughAllSixScreens) {
   WriteGame({OneStepWin(), OneStepWin()});
@@ -38,7 +37,7 @@ TEST_F(WindowTest, OneGameGoesThroughAllSixScreens) {
 
   Click(form->playthegamebutton);
   EXPECT_EQ(Visible(), kLevelIntroScreen);
-  EXPECT_EQ(form->Button1->text().toStdString(), Caption(captionStart, 0));
+  EXPECT_EQ(form->Button1->text().toStdString(), Caption(session.Tables, captionStart, 0));
   EXPECT_EQ(form->sheepnumlabel->Caption(), "Sheep: 1");
   EXPECT_EQ(form->snailznumlabel->Caption(), "Snails: 0");
   EXPECT_EQ(form->passwordlabel->Caption(), "Password: ");
@@ -58,18 +57,18 @@ TEST_F(WindowTest, OneGameGoesThroughAllSixScreens) {
   Tick();
   EXPECT_EQ(Visible(), kLevelEndScreen);
   EXPECT_EQ(session.State.Running, 0);
-  EXPECT_EQ(form->nextlevelbutton->text().toStdString(), Message(messageStart, 0));
+  EXPECT_EQ(form->nextlevelbutton->text().toStdString(), Message(session.Tables, messageStart, 0));
 
   Click(form->nextlevelbutton);
   EXPECT_EQ(Visible(), kLevelIntroScreen);
   EXPECT_EQ(session.Levels.CurrentLevel, 2);
   EXPECT_EQ(form->passwordlabel->Caption(), "Password: TURNIP");
-  EXPECT_EQ(form->Button1->text().toStdString(), Caption(captionStart, 1));
+  EXPECT_EQ(form->Button1->text().toStdString(), Caption(session.Tables, captionStart, 1));
 
   Click(form->Button1);
   Key(Qt::Key_Right);
   Tick();
-  EXPECT_EQ(form->nextlevelbutton->text().toStdString(), Message(messageStart, 1));
+  EXPECT_EQ(form->nextlevelbutton->text().toStdString(), Message(session.Tables, messageStart, 1));
   Click(form->nextlevelbutton);
   EXPECT_EQ(Visible(), kFinalScreen);
   EXPECT_EQ(form->FinalShowing, 1);
@@ -163,9 +162,9 @@ TEST_F(WindowTest, ALostLevelIsPlayedAgainFromItsIntroAndTheMessagesWaitForAWin)
   PlayFromTitle();
   Key(Qt::Key_Right);
   Tick();
-  EXPECT_EQ(form->nextlevelbutton->text().toStdString(), Message(messageStart, 0));
+  EXPECT_EQ(form->nextlevelbutton->text().toStdString(), Message(session.Tables, messageStart, 0));
   Click(form->nextlevelbutton);
-  EXPECT_EQ(form->Button1->text().toStdString(), Caption(captionStart, 1));
+  EXPECT_EQ(form->Button1->text().toStdString(), Caption(session.Tables, captionStart, 1));
   Click(form->Button1);
 
   // The snails' phase runs on from the level before: within two ticks the
@@ -178,7 +177,7 @@ TEST_F(WindowTest, ALostLevelIsPlayedAgainFromItsIntroAndTheMessagesWaitForAWin)
   Click(form->nextlevelbutton);
   EXPECT_EQ(Visible(), kLevelIntroScreen);
   EXPECT_EQ(session.Levels.CurrentLevel, 2);
-  EXPECT_EQ(form->Button1->text().toStdString(), Caption(captionStart, 2));
+  EXPECT_EQ(form->Button1->text().toStdString(), Caption(session.Tables, captionStart, 2));
 
   // A new game from the title takes the next caption too, and the next win the
   // next message.
@@ -187,11 +186,11 @@ TEST_F(WindowTest, ALostLevelIsPlayedAgainFromItsIntroAndTheMessagesWaitForAWin)
   ASSERT_EQ(Visible(), kTitleScreen);
   Click(form->playthegamebutton);
   EXPECT_EQ(session.Levels.CurrentLevel, 1);
-  EXPECT_EQ(form->Button1->text().toStdString(), Caption(captionStart, 3));
+  EXPECT_EQ(form->Button1->text().toStdString(), Caption(session.Tables, captionStart, 3));
   Click(form->Button1);
   Key(Qt::Key_Right);
   Tick();
-  EXPECT_EQ(form->nextlevelbutton->text().toStdString(), Message(messageStart, 1));
+  EXPECT_EQ(form->nextlevelbutton->text().toStdString(), Message(session.Tables, messageStart, 1));
 }
 
 struct OneLevelCase {

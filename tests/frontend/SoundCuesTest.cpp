@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/frontend/GameFolder.h"
+#include "tests/support/GameFolder.h"
 #include "tests/sound/FakeSoundPlayer.h"
 
 namespace frontend_test {
+
+using testing_support::GameFolder;
+
 namespace {
 
 using testing_support::FakeSoundPlayer;

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {

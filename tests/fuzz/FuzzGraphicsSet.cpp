@@ -2,6 +2,7 @@
 // holds the bundled pictures and a few broken ones: it refuses the set with
 // its own message or takes every value as the text rules read it, and each
 // picture it names is loaded or told by name, never both, never neither.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -128,6 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)pictures;
   testing_support::WriteFile(frontend::kGraphicsSetFileName, bytes);
   const std::vector<std::string> lines = LinesOf(bytes);
+  // The reader reads the first 20 lines at most; a zero byte in any of them is no text.
+  const auto read = lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(lines.size(), 20));
+  const bool zeroBytes =
+      std::any_of(lines.begin(), read, [](const std::string& line) { return line.find('\0') != std::string::npos; });
 
   frontend::GraphicsSet set;
   set.FinalPictureFileName = frontend::kDefaultFinalPictureFileName;
@@ -143,10 +148,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       errorReport.Report(nullptr, error);
     });
   } catch (const frontend::FatalSetUpError& error) {
+    if (zeroBytes) {
+      Require(std::string(error.what()).starts_with("GFX.DAT is not a text file"), error.what());
+      return 0;
+    }
     Require(lines.size() < 17, "a set of 17 lines refused");
     Require(std::string(error.what()) == "GFX.DAT is a pile of shite. Oh bugger.", error.what());
     return 0;
   }
+  Require(!zeroBytes, "a set with zero bytes in its lines taken");
   Require(lines.size() >= 17, "a set of fewer than 17 lines taken");
   CheckTheSet(set, lines, reports, boxes);
   Require(tables.MessageIndex >= 1 && tables.MessageIndex <= tables.MessageCount, "a message index out of its table");

@@ -10,7 +10,7 @@
 #include "platform/IoError.h"
 #include "rules/GameState.h"
 #include "tests/support/Invariants.h"
-#include "tests/support/LevelBuilder.h"
+#include "tests/support/RecordedEvents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::ManualClock clock(static_cast<std::uint32_t>(size) * 977u);

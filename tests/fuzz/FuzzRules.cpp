@@ -10,7 +10,8 @@
 
 #include "rules/GameState.h"
 #include "tests/support/Invariants.h"
-#include "tests/support/LevelBuilder.h"
+#include "tests/support/RecordedEvents.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

@@ -24,6 +24,9 @@ done
 for file in gfx.dat woolbix.wbx night.wbx levels.lst level01.lvl; do
   [ -f "$prefix/share/woolbix/game/$file" ] || fault "share/woolbix/game/$file is missing"
 done
+for page in man6/woolbix.6 man6/woolart.6 man1/woolbix-tool.1; do
+  [ -s "$prefix/share/man/$page" ] || fault "share/man/$page is missing"
+done
 # The launchers, not the programs, are what a player runs.
 grep -q 'game-folder.sh' "$prefix/bin/woolbix" || fault "bin/woolbix is not the launcher"
 grep -q 'game-folder.sh' "$prefix/bin/woolart" || fault "bin/woolart is not the launcher"

@@ -62,13 +62,14 @@ class LauncherTest : public ::testing::TestWithParam<std::string> {
     WriteFile(installed / name, bytes);
   }
 
-  // Runs the launcher of the program under test, after `limits` (shell
-  // commands), with XDG_DATA_HOME set or, when `xdg` is false, unset.
-  int Launch(const std::string& limits = "", bool xdg = true) const {
+  // Runs the launcher of the program under test with `option`, after
+  // `limits` (shell commands), with XDG_DATA_HOME set or, when `xdg` is
+  // false, unset.
+  int Launch(const std::string& limits = "", bool xdg = true, const std::string& option = "--go") const {
     const std::string command = "cd / && " + limits + " env -u XDG_DATA_HOME HOME='" + (root.path() / "home").string() +
                                 "' " + (xdg ? "XDG_DATA_HOME='" + data.string() + "' " : std::string()) +
                                 "DISPLAY=:99 STARTED='" + root / "started" + "' MESSAGE='" + root / "message" + "' '" +
-                                (root.path() / "prefix" / WOOLBIX_INSTALL_BINDIR / GetParam()).string() + "' --go";
+                                (root.path() / "prefix" / WOOLBIX_INSTALL_BINDIR / GetParam()).string() + "' " + option;
     fs::remove(root.path() / "started");
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -100,6 +101,14 @@ TEST_P(LauncherTest, TheFirstStartMakesTheFolderWholeAndStartsTheProgramInIt) {
 
   ASSERT_EQ(Launch(), 0);
   EXPECT_EQ(Beside(), std::vector<std::string>{"woolbix"});
+}
+
+TEST_P(LauncherTest, AskingTheProgramWhatItIsMakesNoFolder) {
+  for (const char* option : {"--help", "--version"}) {
+    ASSERT_EQ(Launch("", true, option), 0);
+    EXPECT_EQ(Started(), GetParam() + " " + option + "\n/\n");
+    EXPECT_FALSE(fs::exists(data));
+  }
 }
 
 TEST_P(LauncherTest, ANewerVersionRefreshesAndAddsStockFilesAndLeavesThePlayersAlone) {

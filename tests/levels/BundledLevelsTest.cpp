@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/LevelBuilder.h"
-#include "tools/woolbix-tool/Commands.h"
+#include "tests/support/ToolRun.h"
 #include "tools/woolbix-tool/LevelText.h"
 
 namespace {
@@ -18,14 +18,11 @@ const std::filesystem::path kSourceDir = WOOLBIX_LEVEL_SOURCE_DIR;
 
 std::string LevelName(int n) { return (n < 10 ? "level0" : "level") + std::to_string(n); }
 
-int Tool(std::vector<std::string> args, std::string& out, std::string& err) {
-  std::istringstream in;
-  std::ostringstream o;
-  std::ostringstream e;
-  const int status = tool::Dispatch(tool::RulesCommands(), args, {in, o, e});
-  out = o.str();
-  err = e.str();
-  return status;
+int Tool(const std::vector<std::string>& args, std::string& out, std::string& err) {
+  const testing_support::Outcome o = testing_support::RunTool(args);
+  out = o.out;
+  err = o.err;
+  return o.status;
 }
 
 // The source without its comment lines is what decompiling gives back.

@@ -7,7 +7,7 @@
 
 #include "rules/GameState.h"
 #include "tests/support/LevelBuilder.h"
-#include "tools/woolbix-tool/Commands.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
@@ -15,20 +15,8 @@ using testing_support::LevelBuilder;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Tool(std::vector<std::string> args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = tool::Dispatch(tool::RulesCommands(), args, {in, out, err});
-  return {status, out.str(), err.str()};
-}
+using testing_support::Outcome;
+using testing_support::RunTool;
 
 std::string Rows(char fill = '.') {
   std::string rows;
@@ -43,18 +31,18 @@ TEST(LevelCommandsTest, CompileWritesTheLevelAndDecompileGivesTheTextBack) {
   level.Set(30, 1, rules::Key).Set(30, 2, rules::Door).Set(5, 40, rules::SheepGenerator);
   level.WriteTo(dir.path() / "a.lvl");
 
-  const Outcome text = Tool({"decompile", dir / "a.lvl"});
+  const Outcome text = RunTool({"decompile", dir / "a.lvl"});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.err, "");
   WriteFile(dir.path() / "a.txt", text.out);
-  const Outcome compiled = Tool({"compile", dir / "a.txt", dir / "b.lvl"});
+  const Outcome compiled = RunTool({"compile", dir / "a.txt", dir / "b.lvl"});
   ASSERT_EQ(compiled.status, 0) << compiled.err;
   EXPECT_EQ(ReadFile(dir.path() / "b.lvl"), level.bytes());
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "b.lvl.part"));
 
   // Bytes after the level are not part of it: the game never reads them.
   WriteFile(dir.path() / "long.lvl", level.bytes() + "junk");
-  const Outcome longer = Tool({"decompile", dir / "long.lvl"});
+  const Outcome longer = RunTool({"decompile", dir / "long.lvl"});
   EXPECT_EQ(longer.status, 0);
   EXPECT_EQ(longer.out, text.out);
   EXPECT_NE(longer.err.find("4 bytes after the level are left out"), std::string::npos) << longer.err;
@@ -65,21 +53,21 @@ TEST(LevelCommandsTest, AFaultyTextWritesNothing) {
   WriteFile(dir.path() / "bad.txt", "needed 3\n" + Rows().replace(52 * 2 + 10, 1, "?"));
   WriteFile(dir.path() / "old.lvl", "the level that was there");
 
-  const Outcome over = Tool({"compile", dir / "bad.txt", dir / "old.lvl"});
+  const Outcome over = RunTool({"compile", dir / "bad.txt", dir / "old.lvl"});
   EXPECT_EQ(over.status, 1);
   EXPECT_EQ(over.err, "error: " + (dir / "bad.txt") + ":4:11: unknown cell character '?' (the legend: .#DkBGsSF@*)\n");
   EXPECT_EQ(ReadFile(dir.path() / "old.lvl"), "the level that was there");
 
-  const Outcome fresh = Tool({"compile", dir / "bad.txt", dir / "new.lvl"});
+  const Outcome fresh = RunTool({"compile", dir / "bad.txt", dir / "new.lvl"});
   EXPECT_EQ(fresh.status, 1);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // bad.txt, old.lvl
 
-  const Outcome missing = Tool({"compile", dir / "none.txt", dir / "new.lvl"});
+  const Outcome missing = RunTool({"compile", dir / "none.txt", dir / "new.lvl"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "error: " + (dir / "none.txt") + ": File not found\n");
   // The target's folder is missing: the level is not written, and says why.
   WriteFile(dir.path() / "good.txt", "needed 0\n" + Rows());
-  const Outcome nowhere = Tool({"compile", dir / "good.txt", dir / "no/such/dir/x.lvl"});
+  const Outcome nowhere = RunTool({"compile", dir / "good.txt", dir / "no/such/dir/x.lvl"});
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_NE(nowhere.err.find("File not found"), std::string::npos) << nowhere.err;
 }
@@ -91,7 +79,7 @@ TEST(LevelCommandsTest, CheckTellsWhatALevelHolds) {
   level.Set(10, 10, rules::Sheep).Set(11, 10, rules::Sheep).Set(12, 10, rules::Snail);
   level.Set(20, 20, rules::SheepGenerator).Set(20, 30, rules::SheepGenerator).Set(8, 8, rules::FrozenTile);
   level.WriteTo(dir.path() / "farm.lvl");
-  const Outcome r = Tool({"check", dir / "farm.lvl"});
+  const Outcome r = RunTool({"check", dir / "farm.lvl"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, dir / "farm.lvl" +
                        ": ok\n"
@@ -104,7 +92,7 @@ TEST(LevelCommandsTest, CheckTellsWhatALevelHolds) {
   LevelBuilder bare(3);
   bare.Set(5, 5, rules::Sheep).Set(0, 9, rules::SheepGenerator);
   bare.WriteTo(dir.path() / "bare.lvl");
-  const Outcome b = Tool({"check", dir / "bare.lvl"});
+  const Outcome b = RunTool({"check", dir / "bare.lvl"});
   EXPECT_EQ(b.status, 0);
   EXPECT_NE(b.out.find("  player 0 1 (no player cell: the player starts here)\n"), std::string::npos) << b.out;
   EXPECT_NE(b.out.find("  generator 0 9 (on column or row 0: it never breeds)\n"), std::string::npos) << b.out;
@@ -112,7 +100,7 @@ TEST(LevelCommandsTest, CheckTellsWhatALevelHolds) {
   LevelBuilder few(3);
   few.Set(5, 5, rules::Sheep).Set(6, 6, rules::Player);
   few.WriteTo(dir.path() / "few.lvl");
-  const Outcome f = Tool({"check", dir / "few.lvl"});
+  const Outcome f = RunTool({"check", dir / "few.lvl"});
   EXPECT_EQ(f.status, 0);
   EXPECT_NE(f.out.find("  generator none\n  warning: 3 sheep needed but only 1 in the level and no generator"),
             std::string::npos)
@@ -142,12 +130,12 @@ TEST(LevelCommandsTest, CheckNamesTheFaultyFileAndCell) {
   };
   for (const auto& [name, what] : faults) {
     SCOPED_TRACE(name);
-    const Outcome r = Tool({"check", dir / "good.lvl", dir / name});
+    const Outcome r = RunTool({"check", dir / "good.lvl", dir / name});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.rfind(dir / "good.lvl" + ": ok\n", 0), 0u) << r.out;  // the good one is still reported
     EXPECT_EQ(r.err, "error: Level file " + (dir / name) + ": " + what + "\n");
   }
-  EXPECT_EQ(Tool({"check"}).status, 2);
+  EXPECT_EQ(RunTool({"check"}).status, 2);
 }
 
 TEST(LevelCommandsTest, DecompileRefusesWhatTheGameCannotLoad) {
@@ -157,11 +145,11 @@ TEST(LevelCommandsTest, DecompileRefusesWhatTheGameCannotLoad) {
   odd[1 + 51 * 50 + 50] = 11;
   WriteFile(dir.path() / "odd.lvl", odd);
   WriteFile(dir.path() / "short.lvl", level.bytes().substr(0, 52));
-  const Outcome o = Tool({"decompile", dir / "odd.lvl"});
+  const Outcome o = RunTool({"decompile", dir / "odd.lvl"});
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err, "error: Level file " + (dir / "odd.lvl") + ": cell (50, 50) holds 11, which is no cell code (0 to 10)\n");
-  const Outcome s = Tool({"decompile", dir / "short.lvl"});
+  const Outcome s = RunTool({"decompile", dir / "short.lvl"});
   EXPECT_EQ(s.status, 1);
   EXPECT_NE(s.err.find("the file has 52 bytes; a level file has 2602 (cell (1, 0) and all after it are missing)"),
             std::string::npos)

@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "tests/manager/ManagerFixture.h"
+#include "tests/support/ManagerFixture.h"
 
 namespace manager_testing {
 

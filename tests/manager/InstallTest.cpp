@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-#include "tests/manager/ManagerFixture.h"
+#include "tests/support/ManagerFixture.h"
 
 namespace manager_testing {
 

@@ -4,7 +4,7 @@
 #include <QRect>
 
 #include "manager/InstallSet.h"
-#include "tests/manager/ManagerFixture.h"
+#include "tests/support/ManagerFixture.h"
 
 namespace manager_testing {
 

@@ -31,6 +31,9 @@ class FailingSysCalls final : public platform::SysCalls {
   int failOpen = 0;
   int failRead = 0;
   int failClose = 0;
+  int failFstat = 0;
+  int failFcntl = 0;
+  mutable int closes = 0;
   bool shortWrite = false;
   int Open(const char* path, int flags, mode_t mode) const override {
     if (failOpen != 0) return errno = failOpen, -1;
@@ -44,7 +47,16 @@ class FailingSysCalls final : public platform::SysCalls {
     if (shortWrite) return 0;
     return SysCalls::Write(fd, buffer, size);
   }
+  int Fstat(int fd, struct stat* info) const override {
+    if (failFstat != 0) return errno = failFstat, -1;
+    return SysCalls::Fstat(fd, info);
+  }
+  int Fcntl(int fd, int command, int argument) const override {
+    if (failFcntl != 0) return errno = failFcntl, -1;
+    return SysCalls::Fcntl(fd, command, argument);
+  }
   int Close(int fd) const override {
+    ++closes;
     const int result = SysCalls::Close(fd);
     if (failClose != 0) return errno = failClose, -1;
     return result;
@@ -90,10 +102,38 @@ TEST(ByteFileTest, InjectedFailuresBecomeErrors) {
   sys.failRead = 0;
   sys.shortWrite = true;
   const std::uint8_t bytes[] = {1, 2, 3};
-  EXPECT_EQ(CodeOf([&] { ByteFile(dir / "g", OpenMode::kCreate, sys).Write(bytes); }), platform::kDiskFull);
+  EXPECT_EQ(CodeOf([&] { ByteFile(dir / "f", OpenMode::kReadWrite, sys).Write(bytes); }), platform::kDiskFull);
   sys.shortWrite = false;
   sys.failClose = EIO;
   EXPECT_EQ(CodeOf([&] { ByteFile(dir / "f", OpenMode::kRead, sys).Close(); }), platform::kHardwareFailure);
+}
+
+// The look at what was opened goes through the seam too, and a failure there
+// closes what it opened.
+TEST(ByteFileTest, AFailedLookAtWhatWasOpenedIsAnErrorAndClosesIt) {
+  TempDir dir;
+  WriteFile(dir / "f", "abc");
+  FailingSysCalls sys;
+  sys.failFstat = EIO;
+  EXPECT_EQ(CodeOf([&] { ByteFile f(dir / "f", OpenMode::kRead, sys); }), platform::kHardwareFailure);
+  EXPECT_EQ(sys.closes, 1);
+  sys.failFstat = 0;
+  sys.failFcntl = EINVAL;
+  EXPECT_EQ(CodeOf([&] { ByteFile f(dir / "f", OpenMode::kRead, sys); }), platform::kInvalidFilename);
+  EXPECT_EQ(sys.closes, 2);
+}
+
+TEST(ByteFileTest, AWholeFileIsReadUpToItsLimitAndNoFurther) {
+  TempDir dir;
+  WriteFile(dir / "ten", std::string(10, 'x'));
+  EXPECT_EQ(platform::ReadWholeFile(dir / "ten", platform::RealSysCalls(), 10), std::string(10, 'x'));
+  try {
+    platform::ReadWholeFile(dir / "ten", platform::RealSysCalls(), 9);
+    FAIL();
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.reason(), "it is larger than 9 bytes, more than any data file needs");
+    EXPECT_EQ(e.fileName(), dir / "ten");
+  }
 }
 
 TEST(ByteFileTest, WritesAndReadsBackLargeFiles) {
@@ -101,7 +141,8 @@ TEST(ByteFileTest, WritesAndReadsBackLargeFiles) {
   std::string bytes(10000, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
   {
-    ByteFile out(dir / "big", OpenMode::kCreate);
+    WriteFile(dir / "big", "");
+    ByteFile out(dir / "big", OpenMode::kReadWrite);
     out.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     out.Sync();
     out.Close();

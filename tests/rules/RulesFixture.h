@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "rules/GameState.h"
 #include "tests/support/LevelBuilder.h"
+#include "tests/support/RecordedEvents.h"
 
 namespace rules_test {
 

@@ -10,6 +10,7 @@
 #include "rules/GameState.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/LevelBuilder.h"
+#include "tests/support/RecordedEvents.h"
 
 namespace {
 

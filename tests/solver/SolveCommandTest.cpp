@@ -6,23 +6,12 @@
 
 #include "tests/solver/Pictures.h"
 #include "tests/support/LevelBuilder.h"
-#include "tools/woolbix-tool/Commands.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Tool(const std::vector<std::string>& args, const std::string& input = {}) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = tool::Dispatch(tool::RulesCommands(), args, {in, out, err});
-  return {status, out.str(), err.str()};
-}
+using testing_support::Outcome;
+using testing_support::RunTool;
 
 class SolveCommand : public testing::Test {
  protected:
@@ -37,28 +26,28 @@ class SolveCommand : public testing::Test {
 
 TEST_F(SolveCommand, PrintsTheOutcomeAndWritesAScriptThatReplaysIt) {
   const std::string script = dir / "win.script";
-  const Outcome o = Tool({"solve", level, "--clock", "777", "--script", script});
+  const Outcome o = RunTool({"solve", level, "--clock", "777", "--script", script});
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_TRUE(o.out.starts_with("clock 777 won eaten 3 needed 2 ticks ")) << o.out;
   EXPECT_NE(o.out.find("script " + script + " clock 777\n"), std::string::npos) << o.out;
-  const Outcome replay = Tool({"run", level, "--clock", "777"}, testing_support::ReadFile(script));
+  const Outcome replay = RunTool({"run", level, "--clock", "777"}, testing_support::ReadFile(script));
   EXPECT_EQ(replay.status, 0);
   EXPECT_NE(replay.out.find("LevelOver won"), std::string::npos);
 }
 
 TEST_F(SolveCommand, CountsTheWinsOverSeveralClocks) {
-  const Outcome won = Tool({"solve", level, "--tries", "4"});
+  const Outcome won = RunTool({"solve", level, "--tries", "4"});
   EXPECT_EQ(won.status, 0);
   EXPECT_NE(won.out.find("\nwin rate 4/4 (100%)\n"), std::string::npos) << won.out;
   EXPECT_NE(won.out.find("clock 1728017 won"), std::string::npos) << won.out;
   EXPECT_NE(won.out.find("\nticks median "), std::string::npos) << won.out;
 
-  const Outcome seen = Tool({"solve", level, "--tries", "4", "--view", "--threads", "2"});
+  const Outcome seen = RunTool({"solve", level, "--tries", "4", "--view", "--threads", "2"});
   EXPECT_EQ(seen.status, 0);
   EXPECT_NE(seen.out.find("\nwin rate 4/4 (100%)\n"), std::string::npos) << seen.out;
   EXPECT_EQ(seen.out.find("quota -"), std::string::npos) << "every win reaches the quota: " << seen.out;
 
-  const Outcome lost = Tool({"solve", hopeless, "--tries", "3", "--script", dir / "none.script"});
+  const Outcome lost = RunTool({"solve", hopeless, "--tries", "3", "--script", dir / "none.script"});
   EXPECT_EQ(lost.status, 1);
   EXPECT_NE(lost.out.find("clock 0 lost eaten 1 needed 3 ticks "), std::string::npos) << lost.out;
   EXPECT_NE(lost.out.find("\nwin rate 0/3 (0%)\n"), std::string::npos) << lost.out;
@@ -70,11 +59,11 @@ TEST_F(SolveCommand, RefusesBadArgumentsAndMissingLevels) {
        {std::vector<std::string>{"solve"}, {"solve", level, "--clock"}, {"solve", level, "--clock", "86400000"},
         {"solve", level, "--tries", "0"}, {"solve", level, "--bogus"}, {"solve", level, level},
         {"solve", level, "--threads", "0"}}) {
-    const Outcome o = Tool(args);
+    const Outcome o = RunTool(args);
     EXPECT_EQ(o.status, 2) << testing::PrintToString(args);
     EXPECT_NE(o.err.find("usage: woolbix-tool solve"), std::string::npos);
   }
-  const Outcome missing = Tool({"solve", dir / "absent.lvl"});
+  const Outcome missing = RunTool({"solve", dir / "absent.lvl"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "error: File not found\n");
 }

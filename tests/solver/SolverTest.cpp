@@ -10,7 +10,7 @@
 #include "tests/support/LevelBuilder.h"
 #include "tools/solver/Script.h"
 #include "tools/solver/Solver.h"
-#include "tools/woolbix-tool/Commands.h"
+#include "tests/support/ToolRun.h"
 #include "tools/woolbix-tool/StateDump.h"
 
 namespace {
@@ -150,12 +150,9 @@ TEST(SolverLoses, AndGivesUpOnSheepOutOfReach) {
 }
 
 std::string RunScript(const std::string& level, std::uint32_t clock, const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  std::ostringstream err;
-  const std::vector<std::string> args{"run", level, "--clock", std::to_string(clock)};
-  EXPECT_EQ(tool::Dispatch(tool::RulesCommands(), args, {in, out, err}), 0) << err.str();
-  return out.str();
+  const testing_support::Outcome o = testing_support::RunTool({"run", level, "--clock", std::to_string(clock)}, script);
+  EXPECT_EQ(o.status, 0) << o.err;
+  return o.out;
 }
 
 int Count(const std::string& text, const std::string& what) {

@@ -1,19 +1,15 @@
-// Small levels built in code, and a temporary folder to put them in.
+// Small levels built in code, to load or to write where a test needs a file.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "rules/GameState.h"
+#include "tests/support/TestFiles.h"
 
 namespace testing_support {
-
-inline std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
-  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
-}
 
 // A level file's bytes: the sheep needed, then the cells column by column.
 class LevelBuilder {
@@ -32,42 +28,6 @@ class LevelBuilder {
 
  private:
   std::string bytes_;
-};
-
-void WriteFile(const std::filesystem::path& file, const std::string& bytes);
-std::string ReadFile(const std::filesystem::path& file);
-
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The events of the rules as a list of names, in the order they came.
-class RecordedEvents final : public rules::GameEvents {
- public:
-  explicit RecordedEvents(rules::GameState* state = nullptr) : state_(state) {}
-  void SheepEatenByPlayer() override { names.push_back("SheepEatenByPlayer"); }
-  void SheepEatenBySnail() override { names.push_back("SheepEatenBySnail"); }
-  void StatusChanged() override { names.push_back("StatusChanged"); }
-  void ViewChanged() override { names.push_back("ViewChanged"); }
-  void TitleRequested() override {
-    names.push_back("TitleRequested");
-    if (state_ != nullptr) state_->Running = 0;
-  }
-  void LevelOver(bool won) override { names.push_back(won ? "LevelOver won" : "LevelOver lost"); }
-  std::vector<std::string> names;
-
- private:
-  rules::GameState* state_;
 };
 
 }  // namespace testing_support

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/LevelBuilder.h"
-#include "tools/woolbix-tool/Commands.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
@@ -24,26 +24,9 @@ using rules::Snail;
 using rules::Wall;
 using testing_support::LevelBuilder;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunTool(std::vector<std::string> args, const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = tool::Dispatch(tool::RulesCommands(), args, {in, out, err});
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing_support::Lines;
+using testing_support::Outcome;
+using testing_support::RunTool;
 
 void ExpectScenario(const std::string& name, const std::string& output) {
   const std::string record = std::string(WOOLBIX_SCENARIO_DIR) + "/" + name + ".expected";

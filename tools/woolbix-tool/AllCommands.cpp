@@ -3,10 +3,6 @@
 
 namespace tool {
 
-std::vector<CommandEntry> ToolCommands() {
-  std::vector<CommandEntry> commands(RulesCommands().begin(), RulesCommands().end());
-  commands.insert(commands.end(), PictureCommands().begin(), PictureCommands().end());
-  return commands;
-}
+std::vector<CommandEntry> ToolCommands() { return JoinCommands(RulesCommands(), PictureCommands()); }
 
 }  // namespace tool

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tool {
 
@@ -40,6 +41,9 @@ using CommandTable = std::span<const CommandEntry>;
 // run, compile, decompile, check and solve: the commands that need nothing
 // but the rules.
 CommandTable RulesCommands();
+
+// One table of the commands of both, in their order.
+std::vector<CommandEntry> JoinCommands(CommandTable first, CommandTable second);
 
 // Finds and runs the named command of the table; prints the usage, listing
 // the table in its order, for an unknown one.

@@ -26,6 +26,12 @@ int Usage(CommandTable commands, std::ostream& err) {
 
 CommandTable RulesCommands() { return kCommands; }
 
+std::vector<CommandEntry> JoinCommands(CommandTable first, CommandTable second) {
+  std::vector<CommandEntry> commands(first.begin(), first.end());
+  commands.insert(commands.end(), second.begin(), second.end());
+  return commands;
+}
+
 int Dispatch(CommandTable commands, Arguments args, Streams io) {
   if (args.empty()) return Usage(commands, io.err);
   for (const CommandEntry& c : commands)

@@ -14,7 +14,7 @@
 #include "frontend/BlowUp.h"
 #include "frontend/BuiltInPictures.h"
 #include "frontend/Settings.h"
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {

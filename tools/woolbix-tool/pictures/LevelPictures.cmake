@@ -7,14 +7,11 @@ set(picture_dir ${PROJECT_BINARY_DIR}/docs/pictures)
 
 # The tiles the default set names (lines 3 to 13), so that a redrawn tile
 # redraws the pictures.
-set(set_tiles)
 set(set_source ${PROJECT_SOURCE_DIR}/data/sets/woolbix.txt)
-if(EXISTS ${set_source})
-  file(STRINGS ${set_source} set_lines)
-  list(SUBLIST set_lines 2 11 set_tiles)
-  list(TRANSFORM set_tiles PREPEND ${WOOLBIX_GAME_DIR}/)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${set_source})
-endif()
+file(STRINGS ${set_source} set_lines)
+list(SUBLIST set_lines 2 11 set_tiles)
+list(TRANSFORM set_tiles PREPEND ${WOOLBIX_GAME_DIR}/)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${set_source})
 
 function(woolbix_level_picture name out)
   add_custom_command(OUTPUT ${out}

@@ -27,6 +27,26 @@ class Metafile {
     Record(0x01F0, {1});                        // DeleteObject 1
     return *this;
   }
+  // Black text in bold Arial, `height` units tall, from its top-left corner.
+  Metafile& Text(int left, int top, int height, const std::string& text) {
+    std::string font;
+    PutWords(font, {-height, 0, 0, 0, 700, 0, 0, 0, 0});  // LOGFONT: height ... weight, then eight bytes
+    std::string face = "Arial";
+    face.resize(32, '\0');
+    font += face;
+    RecordBytes(0x02FB, font);  // CreateFontIndirect, object 1
+    Record(0x012D, {1});
+    Record(0x0209, {0, 0});     // SetTextColor black
+    Record(0x0102, {1});        // SetBkMode transparent
+    std::string out;
+    PutWords(out, {static_cast<int>(text.size())});
+    out += text;
+    if (text.size() % 2 != 0) out += '\0';
+    PutWords(out, {top, left});
+    RecordBytes(0x0521, out);   // TextOut
+    Record(0x01F0, {1});
+    return *this;
+  }
   std::string Bytes() const {
     std::string records = records_;
     PutWords(records, {3, 0, 0});  // the end record
@@ -53,10 +73,15 @@ class Metafile {
     }
   }
   void Record(int function, std::initializer_list<int> parameters) {
-    const int size = 3 + static_cast<int>(parameters.size());
+    std::string bytes;
+    PutWords(bytes, parameters);
+    RecordBytes(function, bytes);
+  }
+  void RecordBytes(int function, const std::string& parameters) {
+    const int size = 3 + static_cast<int>(parameters.size() / 2);
     largest_ = std::max(largest_, size);
     PutWords(records_, {size, 0, function});
-    PutWords(records_, parameters);
+    records_ += parameters;
   }
   int width_, height_, perInch_, largest_ = 0;
   std::string records_;

@@ -1,4 +1,6 @@
-#include "frontend/logic/FatalSetUpError.h"
+#include "frontend/logic/ReadError.h"
+
+#include <stdexcept>
 
 #include "platform/IoError.h"
 

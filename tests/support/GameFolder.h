@@ -12,11 +12,14 @@
 
 #include "tests/support/LevelBuilder.h"
 
-namespace frontend_test {
+namespace testing_support {
 
-// The colour of the test set's tile for a cell code: each code its own.
+// The colour of the standard set's tile for a cell code: each code its own.
 QColor TileColour(int code);
 QImage SolidPicture(int width, int height, const QColor& colour);
+// The good set's tile: no two codes share it, and it shows any flip, turn or
+// shift: red tells the code, green grows to the right, blue downwards.
+QImage TilePicture(int code, int width = 30, int height = 30);
 
 class GameFolder {
  public:
@@ -27,30 +30,37 @@ class GameFolder {
 
   const std::filesystem::path& path() const { return dir_.path(); }
 
-  // Lines joined by CR LF, the old platform's line end.
+  // Each makes the folders the name holds. Lines are joined by CR LF, the
+  // old platform's line end; pictures are written as BMP.
   void WriteText(const std::string& name, const std::vector<std::string>& lines) const;
   void WriteBytes(const std::string& name, const std::string& bytes) const;
   void WritePicture(const std::string& name, const QImage& picture) const;
+  void Remove(const std::string& name) const;
 
-  // The test set: tiles t0.bmp .. t10.bmp, sound names, the nouns "Sheep" and
-  // "Snails", the final picture final.bmp and the level list levels.lst.
+  // gfx.dat: "Test set", levels.lst, t0.bmp .. t10.bmp, woolbix.wav,
+  // snailz.wav, numnum.wav, munchies.wav, "Sheep", "Snails", final.bmp.
   static std::vector<std::string> StandardSetLines();
-  // Writes gfx.dat from these lines and every tile picture they name as t*.bmp.
+  // Writes gfx.dat from these lines and the tiles t0.bmp .. t10.bmp in the
+  // colours of TileColour.
   void WriteGraphicsSet(const std::vector<std::string>& lines = StandardSetLines()) const;
   // Writes level01.lvl, level02.lvl ... and levels.lst naming them.
-  void WriteLevels(const std::vector<testing_support::LevelBuilder>& levels) const;
+  void WriteLevels(const std::vector<LevelBuilder>& levels) const;
+  // A set whose every file is good, for a test to spoil one part of at a
+  // time: the standard lines, tiles of TilePicture, the four sounds, the
+  // final picture and two small levels in the list.
+  void WriteGoodSet() const;
 
  private:
-  testing_support::TempDir dir_;
+  TempDir dir_;
   std::filesystem::path previous_;
 };
 
 // Levels that end the same way every time, whatever the clock.
 // The player at (10, 10) with a sheep right beside it, at (11, 10): one step
 // right eats it, and the next tick finds the level won.
-testing_support::LevelBuilder OneStepWin();
+LevelBuilder OneStepWin();
 // A sheep walled in at (20, 20) with a snail beside it at (21, 20): the first
 // tick's snail eats it, and the level is lost.
-testing_support::LevelBuilder SnailTakesTheSheep();
+LevelBuilder SnailTakesTheSheep();
 
-}  // namespace frontend_test
+}  // namespace testing_support

@@ -1,18 +1,28 @@
-#include "tests/frontend/GameFolder.h"
+#include "tests/support/GameFolder.h"
 
+#include <chrono>
 #include <cstdio>
+#include <stdexcept>
 
 #include "rules/GameState.h"
+#include "tests/sound/SoundFiles.h"
 
-namespace frontend_test {
+namespace testing_support {
 
-using testing_support::LevelBuilder;
+using namespace std::chrono_literals;
 
 QColor TileColour(int code) { return QColor(QColor::fromHsv(code * 32, 200, 100 + code * 14).rgb()); }
 
 QImage SolidPicture(int width, int height, const QColor& colour) {
   QImage picture(width, height, QImage::Format_RGB32);
   picture.fill(colour);
+  return picture;
+}
+
+QImage TilePicture(int code, int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) picture.setPixel(x, y, qRgb(15 + 20 * code, 8 * x, 8 * y));
   return picture;
 }
 
@@ -30,19 +40,23 @@ void GameFolder::WriteText(const std::string& name, const std::vector<std::strin
 }
 
 void GameFolder::WriteBytes(const std::string& name, const std::string& bytes) const {
-  testing_support::WriteFile(path() / name, bytes);
+  std::filesystem::create_directories((path() / name).parent_path());
+  WriteFile(path() / name, bytes);
 }
 
 void GameFolder::WritePicture(const std::string& name, const QImage& picture) const {
+  std::filesystem::create_directories((path() / name).parent_path());
   if (!picture.save(QString::fromStdString((path() / name).string()), "BMP"))
     throw std::runtime_error("cannot write the picture " + name);
 }
 
+void GameFolder::Remove(const std::string& name) const { std::filesystem::remove(path() / name); }
+
 std::vector<std::string> GameFolder::StandardSetLines() {
-  std::vector<std::string> lines = {"The test set", "levels.lst"};
+  std::vector<std::string> lines = {"Test set", "levels.lst"};
   for (int code = 0; code <= rules::kHighestCellCode; ++code) lines.push_back("t" + std::to_string(code) + ".bmp");
-  for (const char* sound : {"woolbix.wav", "snailz.wav", "numnum.wav", "munchies.wav"}) lines.push_back(sound);
-  for (const char* rest : {"Sheep", "Snails", "final.bmp"}) lines.push_back(rest);
+  for (const char* rest : {"woolbix.wav", "snailz.wav", "numnum.wav", "munchies.wav", "Sheep", "Snails", "final.bmp"})
+    lines.emplace_back(rest);
   return lines;
 }
 
@@ -63,6 +77,18 @@ void GameFolder::WriteLevels(const std::vector<LevelBuilder>& levels) const {
   WriteText("levels.lst", names);
 }
 
+void GameFolder::WriteGoodSet() const {
+  WriteText("gfx.dat", StandardSetLines());
+  for (int code = 0; code <= rules::kHighestCellCode; ++code)
+    WritePicture("t" + std::to_string(code) + ".bmp", TilePicture(code));
+  WriteBytes("woolbix.wav", WaveFileBytes(300ms));
+  WriteBytes("snailz.wav", WaveFileBytes(500ms));
+  WriteBytes("numnum.wav", WaveFileBytes(100ms));
+  WriteBytes("munchies.wav", WaveFileBytes(120ms));
+  WritePicture("final.bmp", TilePicture(0, 60, 40));
+  WriteLevels({OneStepWin(), LevelBuilder(2).Set(3, 3, rules::Player).Set(5, 5, rules::Sheep).Set(6, 6, rules::Sheep)});
+}
+
 LevelBuilder OneStepWin() { return LevelBuilder(1).Set(10, 10, rules::Player).Set(11, 10, rules::Sheep); }
 
 LevelBuilder SnailTakesTheSheep() {
@@ -75,4 +101,4 @@ LevelBuilder SnailTakesTheSheep() {
       .Set(21, 20, rules::Snail);
 }
 
-}  // namespace frontend_test
+}  // namespace testing_support

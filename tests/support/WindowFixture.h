@@ -13,11 +13,17 @@
 #include "frontend/GameSession.h"
 #include "frontend/Unit1.h"
 #include "platform/Random.h"
-#include "tests/frontend/GameFolder.h"
+#include "tests/support/GameFolder.h"
 #include "tests/qt/FakeMessageBoxes.h"
 #include "tests/sound/FakeSoundPlayer.h"
 
 namespace frontend_test {
+
+using testing_support::GameFolder;
+using testing_support::OneStepWin;
+using testing_support::SnailTakesTheSheep;
+using testing_support::SolidPicture;
+using testing_support::TileColour;
 
 using Controls = std::set<std::string>;
 

@@ -1,4 +1,4 @@
-#include "tests/frontend/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QPushButton>
 #include <QTest>

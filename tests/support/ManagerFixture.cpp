@@ -1,4 +1,4 @@
-#include "tests/manager/ManagerFixture.h"
+#include "tests/support/ManagerFixture.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -6,11 +6,10 @@
 #include <cassert>
 #include <cstddef>
 
-namespace frontend {
+namespace rules {
 
 template <typename T, int N>
 struct Table {
-  static constexpr int kSize = N;
   T& operator[](int i) {
     assert(i >= 1 && i <= N);
     return items[static_cast<std::size_t>(i - 1)];
@@ -22,4 +21,4 @@ struct Table {
   std::array<T, N> items{};
 };
 
-}  // namespace frontend
+}  // namespace rules
