@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 
 #include "platform/Random.h"
@@ -104,55 +105,102 @@ class Explorer {
 
 }  // namespace
 
-SolveResult SolveInView(const std::string& levelFile, std::uint32_t clock, const SolveOptions& options) {
-  Simulation real = StartSimulation(levelFile, clock);
-  Memory memory;
-  Remember(memory, real.State, 0);
-  Explorer explorer;
-  std::vector<Action> kept;
-  std::vector<Cell> stood;  // where the player stood at each tick, and the sheep eaten then
-  std::vector<int> eatenAt;
-  int lookingAround = 0;
-  SolveResult result;
-  result.clock = clock % platform::kMillisecondsPerDay;
-  while (!LevelOver(real) && real.Ticks < options.maxTicks) {
-    const Simulation belief = Believe(memory, real);
-    Action a = kWait;
-    stood.push_back({real.State.PlayerX, real.State.PlayerY});
-    eatenAt.push_back(real.State.SheepEaten);
-    if (lookingAround == 0 && stood.size() > kIdleTicks) {
-      const std::size_t then = stood.size() - 1 - kIdleTicks;
-      const int moved = std::abs(stood.back().x - stood[then].x) + std::abs(stood.back().y - stood[then].y);
-      if (moved <= kIdleReach && eatenAt.back() == eatenAt[then]) lookingAround = kLookAroundTicks;
-    }
-    if (lookingAround == 0 && SheepInReach(belief.State)) {
-      explorer.Forget();
-      Rollout best = Decide(belief, kept, options.planner);
-      if (!best.actions.empty()) {
-        a = best.actions.front();
-        kept.assign(best.actions.begin() + 1, best.actions.end());
-      }
-      if (options.onDecision) options.onDecision(real, best);
-    } else {
-      kept.clear();
-      if (lookingAround > 0) --lookingAround;
-      a = explorer.Next(memory, belief.State, real.Ticks);
-      if (options.onDecision) {
-        const std::optional<Cell> target = explorer.Target();
-        options.onDecision(real, Rollout{target ? GoToPlan(*target) : WaitPlan(1), {a}, 0});
-      }
-    }
-    Step(real, a, [&](const rules::GameState& s) { Remember(memory, s, real.Ticks + 1); });
-    result.actions.push_back(a);
-    if (result.quotaTick < 0 && real.State.SheepEaten >= real.State.SheepNeeded) result.quotaTick = real.Ticks;
+namespace {
+
+// Where the player stood at each of the last ticks, and the sheep eaten then.
+class Progress {
+ public:
+  void Note(const rules::GameState& s) {
+    recent_.push_back({{s.PlayerX, s.PlayerY}, s.SheepEaten});
+    if (recent_.size() > kIdleTicks + 1) recent_.pop_front();
   }
-  result.over = LevelOver(real);
-  result.won = LevelWon(real);
-  result.eaten = real.State.SheepEaten;
-  result.needed = real.State.SheepNeeded;
-  result.ticks = real.Ticks;
-  result.tableFull = real.State.SheepCount > 254;
-  return result;
+  bool Idle() const {
+    if (recent_.size() <= kIdleTicks) return false;
+    const Moment& then = recent_.front();
+    const Moment& now = recent_.back();
+    const int moved = std::abs(now.at.x - then.at.x) + std::abs(now.at.y - then.at.y);
+    return moved <= kIdleReach && now.eaten == then.eaten;
+  }
+
+ private:
+  struct Moment {
+    Cell at;
+    int eaten;
+  };
+  std::deque<Moment> recent_;
+};
+
+class ViewGame {
+ public:
+  ViewGame(const std::string& levelFile, std::uint32_t clock, const SolveOptions& options)
+      : options_(options), real_(StartSimulation(levelFile, clock)) {
+    Remember(memory_, real_.State, 0);
+  }
+
+  SolveResult Play(std::uint32_t clock) {
+    SolveResult result;
+    result.clock = clock % platform::kMillisecondsPerDay;
+    while (!LevelOver(real_) && real_.Ticks < options_.maxTicks) {
+      const Action a = Choose();
+      Step(real_, a, [this](const rules::GameState& s) { Remember(memory_, s, real_.Ticks + 1); });
+      result.actions.push_back(a);
+      if (result.quotaTick < 0 && real_.State.SheepEaten >= real_.State.SheepNeeded) result.quotaTick = real_.Ticks;
+    }
+    result.over = LevelOver(real_);
+    result.won = LevelWon(real_);
+    result.eaten = real_.State.SheepEaten;
+    result.needed = real_.State.SheepNeeded;
+    result.ticks = real_.Ticks;
+    result.tableFull = real_.State.SheepCount > 254;
+    return result;
+  }
+
+ private:
+  Action Choose() {
+    const Simulation belief = Believe(memory_, real_);
+    progress_.Note(real_.State);
+    if (lookingAround_ == 0 && progress_.Idle()) lookingAround_ = kLookAroundTicks;
+    if (lookingAround_ == 0 && SheepInReach(belief.State)) return Weigh(belief);
+    return Explore(belief);
+  }
+
+  Action Weigh(const Simulation& belief) {
+    explorer_.Forget();
+    Rollout best = Decide(belief, kept_, options_.planner);
+    Action a = kWait;
+    if (!best.actions.empty()) {
+      a = best.actions.front();
+      kept_.assign(best.actions.begin() + 1, best.actions.end());
+    }
+    if (options_.onDecision) options_.onDecision(real_, best);
+    return a;
+  }
+
+  Action Explore(const Simulation& belief) {
+    kept_.clear();
+    if (lookingAround_ > 0) --lookingAround_;
+    const Action a = explorer_.Next(memory_, belief.State, real_.Ticks);
+    if (options_.onDecision) {
+      const std::optional<Cell> target = explorer_.Target();
+      options_.onDecision(real_, Rollout{target ? GoToPlan(*target) : WaitPlan(1), {a}, 0});
+    }
+    return a;
+  }
+
+  const SolveOptions& options_;
+  Simulation real_;
+  Memory memory_;
+  Explorer explorer_;
+  Progress progress_;
+  std::vector<Action> kept_;
+  int lookingAround_ = 0;
+};
+
+}  // namespace
+
+SolveResult SolveInView(const std::string& levelFile, std::uint32_t clock, const SolveOptions& options) {
+  ViewGame game(levelFile, clock, options);
+  return game.Play(clock);
 }
 
 }  // namespace solver
