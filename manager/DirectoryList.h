@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <QStandardItemModel>
 #include <QString>
@@ -20,11 +22,15 @@ class DirectoryList final : public QTreeView {
   explicit DirectoryList(QWidget* parent, const platform::SysCalls& sys = platform::RealSysCalls());
   ~DirectoryList() override;
 
-  // The current directory, a full path.
-  const QString& Directory() const { return directory_; }
+  // The current directory, a full path: as a text to show, and as the file
+  // system's bytes, which is what reaches it when its name is not UTF-8.
+  QString Directory() const;
+  const std::string& DirectoryPath() const { return directory_; }
   // Moves there, making it the program's current directory as the old list
   // did; throws an IoError, and stays where it was, when that cannot be done.
+  // A relative path is taken from the current directory.
   void SetDirectory(const QString& directory);
+  void SetDirectoryPath(const std::string& directory);
 
   // The root of the drive the tree is shown for.
   const QString& Drive() const { return drive_; }
@@ -33,22 +39,26 @@ class DirectoryList final : public QTreeView {
 
   // Raised when the current directory changes.
   std::function<void()> OnChange;
-  // The user opened an entry (double click or Enter); moving there is left to
-  // the owner, so that a directory that cannot be entered is reported.
-  std::function<void(const QString&)> OnOpen;
+  // The user opened an entry (double click or Enter), given as its path's
+  // bytes; moving there is left to the owner, so that a directory that
+  // cannot be entered is reported.
+  std::function<void(const std::string&)> OnOpen;
 
  protected:
   // The old list drew no expand marks: every directory shown is open.
   void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
 
  private:
-  void MoveTo(const QString& drive, const QString& directory);
+  void MoveTo(const QString& drive, const std::string& directory);
   void Rebuild();
+  bool IsDirectory(const std::string& path) const;
+  // The subdirectories of the current one, hidden ones too, by name.
+  std::vector<std::string> Subdirectories() const;
 
   const platform::SysCalls& sys_;
   QString drive_;
-  QString directory_;
-  std::map<QString, QString> lastDirectoryOn_;
+  std::string directory_;
+  std::map<QString, std::string> lastDirectoryOn_;
   QMetaObject::Connection openConnection_;
   QStandardItemModel model_;
 };

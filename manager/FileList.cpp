@@ -1,6 +1,5 @@
 #include "manager/FileList.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,43 +13,39 @@
 #include "manager/InstallSet.h"
 #include "manager/ListItems.h"
 #include "platform/FileNames.h"
+#include "platform/FolderEntries.h"
 #include "platform/qt/TextConversion.h"
 
 namespace woolart {
 
 namespace {
 
-constexpr int kPathBytesRole = kPathRole + 1;
-
 struct Entry {
   QString shown;
   std::string name;
 };
 
-bool IsRegularFile(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+bool IsRegularFile(const std::string& path, const platform::SysCalls& sys) {
+  struct stat info {};
+  return sys.Stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // The directory's files that the mask matches, hidden ones left out, by
 // their names as bytes: Qt's own listing leaves out a name that is not
 // UTF-8, and a set written on the old platform has code page 1252 names.
-std::vector<Entry> MatchingFiles(const std::string& directory, const QStringList& mask) {
+std::vector<Entry> MatchingFiles(const std::string& directory, const QStringList& mask, const platform::SysCalls& sys) {
   std::vector<QRegularExpression> patterns;
   for (const QString& pattern : mask)
     patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern),
                           QRegularExpression::CaseInsensitiveOption);
   std::vector<Entry> entries;
-  std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(directory.c_str()), ::closedir);
-  if (!stream) return entries;
-  while (const dirent* found = ::readdir(stream.get())) {
-    const std::string name = found->d_name;
-    if (name.empty() || name.front() == '.') continue;
+  for (const std::string& name : platform::FolderEntryNames(directory, sys)) {
+    if (name.front() == '.') continue;
     // Shown readably: as UTF-8 where it is that, otherwise as code page 1252.
     const QString shown = platform::FromDataText(name);
     const bool matches = std::any_of(patterns.begin(), patterns.end(),
                                      [&shown](const QRegularExpression& p) { return p.match(shown).hasMatch(); });
-    if (matches && IsRegularFile(FileInDirectory(directory, name))) entries.push_back(Entry{shown, name});
+    if (matches && IsRegularFile(FileInDirectory(directory, name), sys)) entries.push_back(Entry{shown, name});
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     const int order = QString::compare(a.shown, b.shown, Qt::CaseInsensitive);
@@ -61,8 +56,8 @@ std::vector<Entry> MatchingFiles(const std::string& directory, const QStringList
 
 }  // namespace
 
-FileList::FileList(QWidget* parent, QStringList mask)
-    : QListView(parent), mask_(std::move(mask)), directory_(QDir::currentPath()),
+FileList::FileList(QWidget* parent, QStringList mask, const platform::SysCalls& sys)
+    : QListView(parent), sys_(sys), mask_(std::move(mask)), directory_(QDir::currentPath()),
       directoryPath_(platform::CurrentDirectory()) {
   if (directoryPath_.empty()) directoryPath_ = platform::ToFileName(directory_);
   setModel(&model_);
@@ -79,10 +74,12 @@ FileList::~FileList() {
   OnChange = nullptr;
 }
 
-void FileList::SetDirectory(const QString& directory) {
-  if (directory == directory_) return;
-  directory_ = directory;
-  directoryPath_ = platform::ToFileName(directory);
+void FileList::SetDirectory(const QString& directory) { SetDirectoryPath(platform::ToFileName(directory)); }
+
+void FileList::SetDirectoryPath(const std::string& path) {
+  if (path == directoryPath_) return;
+  directoryPath_ = path;
+  directory_ = platform::FromFileName(path);
   if (filled_) Read();
 }
 
@@ -112,7 +109,7 @@ void FileList::Read() {
   {
     const QSignalBlocker quiet(selectionModel());
     model_.clear();
-    for (const Entry& entry : MatchingFiles(directoryPath_, mask_)) {
+    for (const Entry& entry : MatchingFiles(directoryPath_, mask_, sys_)) {
       std::unique_ptr<QStandardItem> item = PathItem(entry.shown, directory.filePath(entry.shown));
       const std::string path = FileInDirectory(directoryPath_, entry.name);
       item->setData(QByteArray(path.data(), static_cast<qsizetype>(path.size())), kPathBytesRole);
@@ -128,7 +125,7 @@ void FileList::PickChanged() {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   const QString picked = selected.isEmpty() ? QString() : PathOf(selected.first());
   const std::string pickedPath =
-      selected.isEmpty() ? std::string() : selected.first().data(kPathBytesRole).toByteArray().toStdString();
+      selected.isEmpty() ? std::string() : PathBytesOf(selected.first());
   if (pickedPath == pickedPath_ && picked == picked_) return;
   picked_ = picked;
   pickedPath_ = pickedPath;

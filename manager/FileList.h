@@ -9,11 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/SysCalls.h"
+
 namespace woolart {
 
 class FileList final : public QListView {
  public:
-  FileList(QWidget* parent, QStringList mask);
+  // Reads folders through the system calls given.
+  FileList(QWidget* parent, QStringList mask, const platform::SysCalls& sys = platform::RealSysCalls());
   ~FileList() override;
 
   // The directory listed, a full path.
@@ -21,6 +24,8 @@ class FileList final : public QListView {
   // Another directory becomes the one listed, read again with nothing picked;
   // its own directory changes nothing.
   void SetDirectory(const QString& directory);
+  // The same, by the file system's bytes, for a name that is not UTF-8.
+  void SetDirectoryPath(const std::string& path);
   // The picked file as directory and name, or empty when nothing is picked:
   // as shown, and as the bytes of its name, which is what opens it.
   const QString& FileName() const { return picked_; }
@@ -40,6 +45,7 @@ class FileList final : public QListView {
   void PickChanged();
   void RaiseChange();
 
+  const platform::SysCalls& sys_;
   QStringList mask_;
   QString directory_;
   std::string directoryPath_;  // directory_ as the file system's bytes

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <QIcon>
 #include <QStandardItem>
@@ -12,10 +13,17 @@ namespace woolart {
 
 inline constexpr int kItemHeight = 16;
 inline constexpr int kPathRole = Qt::UserRole + 1;
+// The same path as the file system's bytes: a name that is not UTF-8 does
+// not survive a round trip through a text.
+inline constexpr int kPathBytesRole = kPathRole + 1;
 
 std::unique_ptr<QStandardItem> PathItem(const QString& text, const QString& path, const QIcon& icon = {});
 
+// An entry shown as `text` that stands for the path of bytes `path`.
+std::unique_ptr<QStandardItem> PathBytesItem(const QString& text, const std::string& path, const QIcon& icon = {});
+
 // The full path an entry of a list stands for.
 QString PathOf(const QModelIndex& index);
+std::string PathBytesOf(const QModelIndex& index);
 
 }  // namespace woolart

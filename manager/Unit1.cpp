@@ -100,7 +100,7 @@ void TForm1::SetUpWindow() {
 }
 
 void TForm1::SetUpControls() {
-  files = new FileList(this, {QStringLiteral("*.wbx")});
+  files = new FileList(this, {QStringLiteral("*.wbx")}, sys_);
   files->setObjectName(QStringLiteral("files"));
   files->setGeometry(16, 16, 177, 217);
 
@@ -139,8 +139,8 @@ void TForm1::ConnectHandlers() {
   files->OnChange = Guarded([this] { filesChange(); });
   drives->OnChange = Guarded([this] { drivesChange(); });
   directories->OnChange = Guarded([this] { directoriesChange(); });
-  directories->OnOpen = [this](const QString& directory) {
-    errorReport_.Run(this, [&] { directories->SetDirectory(directory); });
+  directories->OnOpen = [this](const std::string& directory) {
+    errorReport_.Run(this, [&] { directories->SetDirectoryPath(directory); });
   };
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 }
@@ -150,23 +150,23 @@ void TForm1::ConnectHandlers() {
 void TForm1::FormCreate() {
   // The bytes themselves: a folder whose name is no UTF-8 would not survive a round trip through a text.
   StartDirectory = platform::CurrentDirectory();
-  if (StartDirectory.empty()) StartDirectory = platform::ToFileName(directories->Directory());
+  if (StartDirectory.empty()) StartDirectory = directories->DirectoryPath();
   ReadCurrentDescription();
 }
 
 void TForm1::drivesChange() {
   directories->SetDrive(drives->Drive());
-  files->SetDirectory(directories->Directory());
+  files->SetDirectoryPath(directories->DirectoryPath());
 }
 
-void TForm1::directoriesChange() { files->SetDirectory(directories->Directory()); }
+void TForm1::directoriesChange() { files->SetDirectoryPath(directories->DirectoryPath()); }
 
 void TForm1::filesChange() { ShowPickedDescription(); }
 
 void TForm1::Button1Click() { InstallPickedSet(); }
 
 // As the game finds it: a folder from the old platform holds GFX.DAT.
-std::string TForm1::GfxDatFile() const { return platform::ResolveFileName(FileInDirectory(StartDirectory, kGfxDat)); }
+std::string TForm1::GfxDatFile() const { return platform::ResolveFileName(FileInDirectory(StartDirectory, kGfxDat), sys_); }
 
 void TForm1::ReadCurrentDescription() {
   ShowText(currentdescription, platform::FromDataText(platform::ReadFirstLine(GfxDatFile(), sys_)));
@@ -174,7 +174,7 @@ void TForm1::ReadCurrentDescription() {
 
 void TForm1::ShowPickedDescription() {
   const std::string& picked = files->PickedPath();
-  if (!platform::EntryExists(picked)) {
+  if (!platform::EntryExists(picked, sys_)) {
     ShowText(filedescription, QString());
     return;
   }
@@ -186,7 +186,7 @@ void TForm1::ShowPickedDescription() {
 // that no second one is made beside it.
 void TForm1::InstallPickedSet() {
   const std::string picked = files->PickedPath();
-  if (!platform::EntryExists(picked)) return;
+  if (!platform::EntryExists(picked, sys_)) return;
   InstallSetFile(picked, GfxDatFile(), sys_);
   ShowText(currentdescription, filedescription->text());
 }

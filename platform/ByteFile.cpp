@@ -43,20 +43,8 @@ void ByteFile::Open(const std::string& name, OpenMode mode) {
   if (fd_ >= 0) Close();
   name_ = name;
   begin_ = end_ = 0;
-  int flags = O_CLOEXEC;
-  switch (mode) {
-    case OpenMode::kRead: flags |= O_RDONLY; break;
-    case OpenMode::kReadWrite: flags |= O_RDWR; break;
-    case OpenMode::kCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
-  }
-  if (name.empty()) throw IoError(kFileNotFound, name);
-  if (mode != OpenMode::kCreate) {
-    fd_ = OpenRegularFile(name, flags, *sys_);
-    return;
-  }
-  int fd = sys_->Open(name.c_str(), flags, 0666);
-  if (fd < 0) Fail(errno);
-  fd_ = fd;
+  const int flags = mode == OpenMode::kRead ? O_RDONLY : O_RDWR;
+  fd_ = OpenRegularFile(name, flags, *sys_);
 }
 
 bool ByteFile::Fill() {

@@ -12,9 +12,8 @@
 namespace platform {
 
 enum class OpenMode {
-  kRead,       // reading only; these two refuse what is not a regular file
+  kRead,       // reading only; both refuse what is not a regular file
   kReadWrite,  // the old library's default: a read-only file is refused
-  kCreate,     // created anew or truncated, for writing
 };
 
 class ByteFile {

@@ -1,6 +1,5 @@
 #include "platform/FileNames.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,27 +8,19 @@
 #include <memory>
 
 #include "platform/CodePage1252.h"
+#include "platform/FolderEntries.h"
 
 namespace platform {
 
 namespace {
 
-// An entry of any kind: a link counts even when what it leads to does not.
-bool EntryAt(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 || ::lstat(path.c_str(), &info) == 0;
-}
-
 bool HasHighBytes(const std::string& name) {
   return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-std::unordered_map<std::string, std::string> ReadFolder(const std::string& dir) {
+std::unordered_map<std::string, std::string> ReadFolder(const std::string& dir, const SysCalls& sys) {
   std::unordered_map<std::string, std::string> byUpperName;
-  std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(dir.empty() ? "." : dir.c_str()), ::closedir);
-  if (!stream) return byUpperName;
-  while (const dirent* entry = ::readdir(stream.get())) {
-    std::string name = entry->d_name;
+  for (std::string& name : FolderEntryNames(dir, sys)) {
     auto [at, added] = byUpperName.try_emplace(UpperCase(name), name);
     if (!added && name < at->second) at->second = std::move(name);
   }
@@ -44,10 +35,15 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
+bool FileLookup::EntryAt(const std::string& path) const {
+  struct stat info;
+  return sys_->Stat(path.c_str(), &info) == 0 || sys_->Lstat(path.c_str(), &info) == 0;
+}
+
 const std::string& FileLookup::MatchInDirectory(const std::string& dir, const std::string& part) {
   static const std::string kNone;
   auto folder = folders_.find(dir);
-  if (folder == folders_.end()) folder = folders_.emplace(dir, ReadFolder(dir)).first;
+  if (folder == folders_.end()) folder = folders_.emplace(dir, ReadFolder(dir, *sys_)).first;
   const auto match = folder->second.find(UpperCase(part));
   return match == folder->second.end() ? kNone : match->second;
 }
@@ -95,13 +91,13 @@ std::string FileLookup::Resolve(const std::string& name) {
 
 bool FileLookup::Exists(const std::string& name) { return !name.empty() && EntryAt(Resolve(name)); }
 
-std::string ResolveFileName(const std::string& name) { return FileLookup().Resolve(name); }
+std::string ResolveFileName(const std::string& name, const SysCalls& sys) { return FileLookup(sys).Resolve(name); }
 
 std::string CurrentDirectory() {
   std::unique_ptr<char, void (*)(void*)> path(::getcwd(nullptr, 0), std::free);
   return path ? std::string(path.get()) : std::string();
 }
 
-bool EntryExists(const std::string& name) { return FileLookup().Exists(name); }
+bool EntryExists(const std::string& name, const SysCalls& sys) { return FileLookup(sys).Exists(name); }
 
 }  // namespace platform

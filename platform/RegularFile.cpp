@@ -17,22 +17,33 @@ std::string NotAFileReason(mode_t mode) {
   return "it is not a regular file";
 }
 
+int OpenWithoutWaiting(const std::string& name, int flags, struct stat& info, const SysCalls& sys) {
+  const int fd = sys.Open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  if (sys.Fstat(fd, &info) == 0) return fd;
+  const int err = errno;
+  sys.Close(fd);
+  errno = err;
+  return -1;
+}
+
+int WaitAgain(int fd, const SysCalls& sys) {
+  const int status = sys.Fcntl(fd, F_GETFL, 0);
+  if (status < 0) return -1;
+  return sys.Fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == 0 ? 0 : -1;
+}
+
 int OpenRegularFile(const std::string& name, int flags, const SysCalls& sys) {
   if (name.empty()) throw IoError(kFileNotFound, name);
-  const int fd = sys.Open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0);
-  if (fd < 0) throw ErrnoError(errno, name);
   struct stat info {};
-  int err = 0;
-  if (sys.Fstat(fd, &info) != 0) {
-    err = errno;
-  } else if (!S_ISREG(info.st_mode)) {
+  const int fd = OpenWithoutWaiting(name, flags, info, sys);
+  if (fd < 0) throw ErrnoError(errno, name);
+  if (!S_ISREG(info.st_mode)) {
     sys.Close(fd);
     throw IoError(kFileAccessDenied, name, NotAFileReason(info.st_mode));
-  } else {
-    const int status = sys.Fcntl(fd, F_GETFL, 0);
-    if (status < 0 || sys.Fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) err = errno;
   }
-  if (err != 0) {
+  if (WaitAgain(fd, sys) != 0) {
+    const int err = errno;
     sys.Close(fd);
     throw ErrnoError(err, name);
   }

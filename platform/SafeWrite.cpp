@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/RegularFile.h"
+
 namespace platform {
 
 namespace {
@@ -132,25 +134,16 @@ void SafeWriter::StartReplacing(const std::string& path, const struct stat* old,
 void SafeWriter::StartInPlace(const std::string& path, const struct stat& info) {
   way_ = Way::kInPlace;
   path_ = path;
-  OpenChecked(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, info);
+  OpenChecked(path, O_WRONLY | O_NOFOLLOW, info);
 }
 
-// Opened without waiting, so that a pipe with nobody reading it is told
-// instead of hanging; the writes then wait as usual.
+// A device or a pipe with a reader, written as it is.
 void SafeWriter::StartThrough(const struct stat& info) {
   if (rules_.refuseNonRegular || !(S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)))
     Refuse(kFileAccessDenied, KindOf(info.st_mode));
   way_ = Way::kThrough;
   path_ = name_;
-  const int fd = sys_.Open(name_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-  if (fd < 0 && errno == ENXIO && S_ISFIFO(info.st_mode)) Refuse(kFileAccessDenied, "it is a pipe that nothing reads");
-  if (fd < 0) Fail(errno);
-  fd_ = fd;
-  struct stat opened {};
-  if (sys_.Fstat(fd_, &opened) != 0) Fail(errno);
-  if (!SameFile(opened, info)) Refuse(kFileAccessDenied, "it was changed while being opened");
-  const int flags = sys_.Fcntl(fd_, F_GETFL, 0);
-  if (flags < 0 || sys_.Fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) Fail(errno);
+  OpenChecked(name_, O_WRONLY | O_NOCTTY, info);
 }
 
 // Hidden, beside the file (a rename does not cross file systems), and made
@@ -206,14 +199,18 @@ void SafeWriter::RefuseReadOnly(const std::string& path, const struct stat& info
   if (sys_.Access(path.c_str(), W_OK) != 0) Fail(errno);
 }
 
+// Opened without waiting, so that a pipe with nobody reading it is told
+// instead of hanging; the writes then wait as usual. What was opened must be
+// what was looked at before.
 void SafeWriter::OpenChecked(const std::string& path, int flags, const struct stat& expected) {
-  const int fd = sys_.Open(path.c_str(), flags, 0);
+  struct stat opened {};
+  const int fd = OpenWithoutWaiting(path, flags, opened, sys_);
+  if (fd < 0 && errno == ENXIO && S_ISFIFO(expected.st_mode)) Refuse(kFileAccessDenied, "it is a pipe that nothing reads");
   if (fd < 0) Fail(errno);
   fd_ = fd;
-  struct stat opened {};
-  if (sys_.Fstat(fd_, &opened) != 0) Fail(errno);
-  if (!SameFile(opened, expected) || !S_ISREG(opened.st_mode))
+  if (!SameFile(opened, expected) || (opened.st_mode & S_IFMT) != (expected.st_mode & S_IFMT))
     Refuse(kFileAccessDenied, "it was changed while being opened");
+  if (WaitAgain(fd_, sys_) != 0) Fail(errno);
 }
 
 void SafeWriter::Write(std::span<const std::uint8_t> bytes) {

@@ -34,6 +34,10 @@ std::string SysCalls::RealPath(const char* path) const {
   return real ? std::string(real.get()) : std::string();
 }
 
+DIR* SysCalls::OpenDir(const char* path) const { return ::opendir(path); }
+struct dirent* SysCalls::ReadDir(DIR* dir) const { return ::readdir(dir); }
+int SysCalls::CloseDir(DIR* dir) const { return ::closedir(dir); }
+
 const SysCalls& RealSysCalls() {
   static const SysCalls real;
   return real;

@@ -2,6 +2,7 @@
 // tests hand in their own to make a write fall short or a rename fail.
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -37,6 +38,10 @@ class SysCalls {
   virtual ssize_t GetRandom(void* buffer, size_t size) const;
   // realpath(3): the empty text on failure, with the cause in errno.
   virtual std::string RealPath(const char* path) const;
+  // opendir(3), readdir(3) and closedir(3).
+  virtual DIR* OpenDir(const char* path) const;
+  virtual struct dirent* ReadDir(DIR* dir) const;
+  virtual int CloseDir(DIR* dir) const;
 };
 
 const SysCalls& RealSysCalls();

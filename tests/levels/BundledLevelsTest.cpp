@@ -75,4 +75,46 @@ TEST(BundledLevelsTest, EveryLevelRoundTripsThroughItsText) {
   }
 }
 
+// The level's rows, row y at [y], from its source.
+std::vector<std::string> Rows(const std::string& text) {
+  std::vector<std::string> rows;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.starts_with(';') && !line.starts_with("needed")) rows.push_back(line);
+  }
+  return rows;
+}
+
+// A snail that stops in a lane one cell wide before a guard's block never
+// moves on, and once the lane's door is open it may stop there: then the
+// pen is shut for good. So no block stands at the end of such a lane from a
+// door; the door stands right before the block.
+TEST(BundledLevelsTest, NoLaneOneCellWideLeadsFromADoorToABlock) {
+  const auto open = [](char c) { return c != '#'; };
+  for (int n = 1; n <= 16; ++n) {
+    SCOPED_TRACE(LevelName(n));
+    const std::vector<std::string> rows = Rows(testing_support::ReadFile(kSourceDir / (LevelName(n) + ".txt")));
+    ASSERT_EQ(rows.size(), 51u);
+    const auto at = [&rows](int x, int y) { return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; };
+    for (int y = 1; y < 50; ++y)
+      for (int x = 1; x < 50; ++x) {
+        if (at(x, y) != 'D') continue;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          int cx = x + dx;
+          int cy = y + dy;
+          int lane = 0;
+          // A lane cell: empty, walled on both sides across the way.
+          while (cx > 0 && cy > 0 && cx < 50 && cy < 50 && at(cx, cy) == '.' && !open(at(cx + dy, cy + dx)) &&
+                 !open(at(cx - dy, cy - dx))) {
+            ++lane;
+            cx += dx;
+            cy += dy;
+          }
+          EXPECT_FALSE(lane > 0 && at(cx, cy) == 'B') << "door at " << x << ',' << y << ": " << lane << " lane cells";
+        }
+      }
+  }
+}
+
 }  // namespace

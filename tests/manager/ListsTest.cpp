@@ -49,6 +49,24 @@ TEST_F(ManagerTest, NamesThatAreNotUtf8AreListedShownReadablyAndInstalled) {
   EXPECT_EQ(testing_support::ReadFile(folder / "gfx.dat"), "Wall set\r\nlevels.lst\r\n");
 }
 
+// Browsed into from its parent, such a folder is entered by its bytes, and
+// the tree shows its name readably on the way down too.
+TEST_F(ManagerTest, AFolderNamedNotInUtf8IsBrowsedInto) {
+  const std::filesystem::path folder = start / "R\xe4ume";
+  std::filesystem::create_directory(folder);
+  WriteFile(folder / "inner.wbx", "Inner set\r\n");
+  Open();
+  const QString shown = QString::fromUtf8("R\u00e4ume");
+  OpenDirectory(shown);
+  EXPECT_EQ(std::filesystem::current_path(), folder);
+  EXPECT_EQ(form->directories->DirectoryPath(), folder.string());
+  EXPECT_EQ(form->directories->currentIndex().data().toString(), shown);
+  EXPECT_EQ(Offered(), QStringList{"inner.wbx"});
+  Pick("inner.wbx");
+  EXPECT_EQ(form->filedescription->text(), QStringLiteral("Inner set"));
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(ManagerTest, OpeningADirectoryListsItsSetsWithNothingPicked) {
   WriteFile(start / "top.wbx", "Top set\r\n");
   std::filesystem::create_directories(start / "sub" / "deeper");
@@ -121,7 +139,7 @@ TEST_F(ManagerTest, ADirectoryThatCannotBeEnteredIsReportedAndTheListsStay) {
   WriteFile(start / "a.wbx", "A set\r\n");
   Open();
   Pick("a.wbx");
-  form->directories->OnOpen(QString::fromStdString((start / "gone").string()));
+  form->directories->OnOpen((start / "gone").string());
   EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File not found.")});
   EXPECT_EQ(form->directories->Directory(), QString::fromStdString(start.string()));
   EXPECT_EQ(form->filedescription->text(), QStringLiteral("A set"));
@@ -130,7 +148,7 @@ TEST_F(ManagerTest, ADirectoryThatCannotBeEnteredIsReportedAndTheListsStay) {
   std::filesystem::create_directory(start / "shut");
   sys.failChdir = EACCES;
   boxes.shown.clear();
-  form->directories->OnOpen(QString::fromStdString((start / "shut").string()));
+  form->directories->OnOpen((start / "shut").string());
   EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File access denied.")});
   EXPECT_EQ(form->directories->Directory(), QString::fromStdString(start.string()));
   EXPECT_EQ(std::filesystem::current_path(), start);

@@ -102,7 +102,7 @@ TEST(ByteFileTest, InjectedFailuresBecomeErrors) {
   sys.failRead = 0;
   sys.shortWrite = true;
   const std::uint8_t bytes[] = {1, 2, 3};
-  EXPECT_EQ(CodeOf([&] { ByteFile(dir / "g", OpenMode::kCreate, sys).Write(bytes); }), platform::kDiskFull);
+  EXPECT_EQ(CodeOf([&] { ByteFile(dir / "f", OpenMode::kReadWrite, sys).Write(bytes); }), platform::kDiskFull);
   sys.shortWrite = false;
   sys.failClose = EIO;
   EXPECT_EQ(CodeOf([&] { ByteFile(dir / "f", OpenMode::kRead, sys).Close(); }), platform::kHardwareFailure);
@@ -141,7 +141,8 @@ TEST(ByteFileTest, WritesAndReadsBackLargeFiles) {
   std::string bytes(10000, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
   {
-    ByteFile out(dir / "big", OpenMode::kCreate);
+    WriteFile(dir / "big", "");
+    ByteFile out(dir / "big", OpenMode::kReadWrite);
     out.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     out.Sync();
     out.Close();

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,33 @@ TEST(FileNamesTest, ALookupPassReadsEachFolderOnce) {
   EXPECT_FALSE(lookup.Exists(root + "LATE.LVL"));
   EXPECT_TRUE(lookup.Exists(root + "late.lvl"));  // an exact name needs no folder read
   EXPECT_TRUE(platform::FileLookup().Exists(root + "LATE.LVL"));
+}
+
+// Every look at the disk goes through the seam: a folder that cannot be
+// read matches nothing, and an entry that cannot be looked at is not there.
+TEST(FileNamesTest, LookupsGoThroughTheSystemCallsGiven) {
+  struct Faulty final : platform::SysCalls {
+    mutable int folderReads = 0;
+    bool failStat = false;
+    DIR* OpenDir(const char* path) const override {
+      ++folderReads;
+      return SysCalls::OpenDir(path);
+    }
+    int Stat(const char* path, struct stat* info) const override {
+      return failStat ? (errno = EACCES, -1) : SysCalls::Stat(path, info);
+    }
+    int Lstat(const char* path, struct stat* info) const override {
+      return failStat ? (errno = EACCES, -1) : SysCalls::Lstat(path, info);
+    }
+  } sys;
+  testing_support::TempDir dir;
+  testing_support::WriteFile(dir.path() / "wall.bmp", "w");
+  const std::string root = dir.path().string() + "/";
+  EXPECT_EQ(ResolveFileName(root + "WALL.BMP", sys), root + "wall.bmp");
+  EXPECT_EQ(sys.folderReads, 1);
+  sys.failStat = true;
+  EXPECT_FALSE(platform::EntryExists(root + "wall.bmp", sys));
+  EXPECT_EQ(ResolveFileName(root + "WALL.BMP", sys), root + "WALL.BMP");
 }
 
 TEST(FileNamesTest, EntriesThatLeadNowhereStillExist) {

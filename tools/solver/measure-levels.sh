@@ -2,7 +2,9 @@
 # Measures bundled levels with both automatic players, the all-seeing one
 # and the one that sees only the game's view, over 50 clocks each
 # (MEASURE_TRIES), on 4 threads (SOLVE_THREADS), and prints a row of the
-# figures table in docs/levels.md for each level and player.
+# figures table in docs/levels.md for each level and player. A game the
+# view-limited player has not ended after 2400 ticks (20 minutes) counts as
+# unfinished.
 #
 #   tools/solver/measure-levels.sh BUILD_DIR [levelNN ...]
 set -euo pipefail
@@ -23,7 +25,7 @@ echo "|---|---|---|---|---|---|---|---|"
 for level in "$@"; do
   for player in all view; do
     flag=
-    [ "$player" = all ] || flag=--view
+    [ "$player" = all ] || flag="--view --max-ticks 2400"
     out=$("$tool" solve "$build/game/$level.lvl" --tries "$tries" --threads "$threads" $flag || true)
     rate=$(sed -n 's/^win rate \([0-9]*\/[0-9]*\) .*/\1/p' <<<"$out")
     read -r median longest after < <(sed -n 's/^ticks median \([0-9]*\) longest \([0-9]*\) after quota median \(.*\)$/\1 \2 \3/p' <<<"$out")
