@@ -34,7 +34,8 @@ until [ -S "$work/runtime/wayland-smoke" ]; do
   sleep 0.1
 done
 
-(cd "$work/game" && exec env -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-smoke \
+# The player's own settings (a zoom, fullscreen) stay out of the test.
+(cd "$work/game" && exec env -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" WAYLAND_DISPLAY=wayland-smoke \
   QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$work/client.log" 2>&1) &
 program_pid=$!
 
