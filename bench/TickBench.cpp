@@ -64,8 +64,10 @@ void BareNearestNeighbours(benchmark::State& bench) {
   std::array<Point, 255> from{};
   std::array<Point, 255> to{};
   for (int i = 0; i < 255; ++i) {
-    from[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(2 + (i % 16) * 3), static_cast<std::uint8_t>(2 + (i / 16) * 3)};
-    to[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(1 + (i % 16) * 3), static_cast<std::uint8_t>(1 + (i / 16) * 3)};
+    from[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(2 + (i % 16) * 3),
+                                         static_cast<std::uint8_t>(2 + (i / 16) * 3)};
+    to[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(1 + (i % 16) * 3),
+                                       static_cast<std::uint8_t>(1 + (i / 16) * 3)};
   }
   for (auto _ : bench) {
     int checksum = 0;

@@ -20,7 +20,8 @@ QIcon ButtonGlyph(const char* name, int devicePixels, int factor) {
   const QImage picture = BlowUp(BuiltInPicture(name), devicePixels);
   if (picture.isNull()) return {};
   QPixmap glyph = QPixmap::fromImage(picture);
-  glyph.setMask(QBitmap::fromImage(picture.createMaskFromColor(picture.pixel(0, picture.height() - 1), Qt::MaskInColor)));
+  glyph.setMask(
+      QBitmap::fromImage(picture.createMaskFromColor(picture.pixel(0, picture.height() - 1), Qt::MaskInColor)));
   if (devicePixels != factor) glyph.setDevicePixelRatio(static_cast<double>(devicePixels) / factor);
   return QIcon(glyph);
 }

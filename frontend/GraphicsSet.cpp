@@ -49,10 +49,12 @@ GraphicsSetLines ReadLines(platform::TextReader& file) {
     if (!file.Eof()) lines.FinalPictureFileName = readLine();
   }
   if (zeroBytes)
-    throw FatalSetUpError("GFX.DAT is not a text file: it holds zero bytes, as a file saved as UTF-16 does. "
-                          "Save it as plain text.");
+    throw FatalSetUpError(
+        "GFX.DAT is not a text file: it holds zero bytes, as a file saved as UTF-16 does. "
+        "Save it as plain text.");
   if (file.Eof() && n != kEntryCount) throw FatalSetUpError("GFX.DAT is a pile of shite. Oh bugger.");
-  for (int c = 0; c < kTileCount; ++c) lines.TileFileNames[static_cast<std::size_t>(c)] = entries[static_cast<std::size_t>(c)];
+  for (int c = 0; c < kTileCount; ++c)
+    lines.TileFileNames[static_cast<std::size_t>(c)] = entries[static_cast<std::size_t>(c)];
   for (int s = 0; s < kSoundCount; ++s)
     lines.SoundFileNames[static_cast<std::size_t>(s)] = entries[static_cast<std::size_t>(kTileCount + s)];
   return lines;

@@ -41,8 +41,7 @@ GraphicsSetLines ReadGraphicsSetLines(const std::string& fileName = kGraphicsSet
 // Reads gfx.dat, loads the tile pictures and fills the text tables. A tile
 // picture that cannot be loaded is reported and stays null; the rest goes on.
 // Keeps the FinalPictureFileName already set unless the file names one.
-void ReadGraphicsSet(GraphicsSet& set, TextTables& tables, platform::Generator& random,
-                     const ReportError& report);
+void ReadGraphicsSet(GraphicsSet& set, TextTables& tables, platform::Generator& random, const ReportError& report);
 
 // A picture named by a data file, in any format the picture loader knows.
 // Throws an error that names the file when it cannot be loaded.

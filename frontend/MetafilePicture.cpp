@@ -18,7 +18,8 @@ namespace {
 constexpr double kPixelsPerInch = 96;
 
 std::uint32_t Word(const QByteArray& bytes, int at) {
-  return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 8;
+  return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1]))
+                                                    << 8;
 }
 
 const char* Reason(wmf_error_t error) {

@@ -12,10 +12,10 @@
 #include <QWindow>
 
 #include "frontend/BuiltInPictures.h"
-#include "frontend/logic/FatalSetUpError.h"
-#include "frontend/logic/LabelTexts.h"
 #include "frontend/VirtualKeys.h"
 #include "frontend/WindowFonts.h"
+#include "frontend/logic/FatalSetUpError.h"
+#include "frontend/logic/LabelTexts.h"
 #include "platform/qt/FatalError.h"
 #include "platform/qt/TextConversion.h"
 
@@ -26,14 +26,15 @@ namespace {
 constexpr Qt::WindowFlags kDialogBorder = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-
 LabelStyle BlackLabel(int pixelSize, bool autoSize, Qt::Alignment alignment = Qt::AlignLeft) {
   return LabelStyle{Arial(pixelSize, true), Qt::black, false, autoSize, alignment};
 }
 
 // The intro's labels stand over the lamb photograph, which shows through
 // around the letters.
-LabelStyle WhiteOverPicture(int pixelSize) { return LabelStyle{Arial(pixelSize, true), Qt::white, true, false, Qt::AlignHCenter}; }
+LabelStyle WhiteOverPicture(int pixelSize) {
+  return LabelStyle{Arial(pixelSize, true), Qt::white, true, false, Qt::AlignHCenter};
+}
 
 QString Text(const std::string& dataText) { return platform::FromDataText(dataText); }
 

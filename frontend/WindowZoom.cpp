@@ -39,7 +39,9 @@ void TForm1::AddViewKeys(const std::vector<QKeySequence>& keys, void (TForm1::*a
 }
 
 void TForm1::MakeViewKeys() {
-  const auto key = [](Qt::KeyboardModifiers modifiers, Qt::Key k) { return QKeySequence(QKeyCombination(modifiers, k)); };
+  const auto key = [](Qt::KeyboardModifiers modifiers, Qt::Key k) {
+    return QKeySequence(QKeyCombination(modifiers, k));
+  };
   const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
   const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
   // Plus is a shifted key on many keyboards: Ctrl with the key itself (=)
@@ -124,8 +126,7 @@ void TForm1::ShowAtWindowZoom(int factor) {
 void TForm1::ApplyZoom(int factor) {
   const Zoom zoom{factor, PixelRatio()};
   const int n = zoom.DevicePixels();
-  if (zoom.Factor == ShownZoom().Factor && n == ShownZoom().DevicePixels() &&
-      content_->size() == kContentSize * factor)
+  if (zoom.Factor == ShownZoom().Factor && n == ShownZoom().DevicePixels() && content_->size() == kContentSize * factor)
     return;
   content_->setFixedSize(kContentSize * factor);
   canvas_->setGeometry(QRect(QPoint(0, 0), kContentSize * factor));

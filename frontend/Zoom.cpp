@@ -24,9 +24,7 @@ bool Allowed(int factor, double ratio) {
 
 }  // namespace
 
-int Zoom::DevicePixels() const {
-  return std::max(1, static_cast<int>(std::lround(Factor * DevicePixelRatio)));
-}
+int Zoom::DevicePixels() const { return std::max(1, static_cast<int>(std::lround(Factor * DevicePixelRatio))); }
 
 bool OnWholeDevicePixels(int factor, double devicePixelRatio) {
   const double product = factor * devicePixelRatio;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QItemSelectionModel>
+#include <QRegularExpression>
 
 #include "manager/InstallSet.h"
 #include "manager/ListItems.h"
@@ -57,7 +57,10 @@ std::vector<Entry> MatchingFiles(const std::string& directory, const QStringList
 }  // namespace
 
 FileList::FileList(QWidget* parent, QStringList mask, const platform::SysCalls& sys)
-    : QListView(parent), sys_(sys), mask_(std::move(mask)), directory_(QDir::currentPath()),
+    : QListView(parent),
+      sys_(sys),
+      mask_(std::move(mask)),
+      directory_(QDir::currentPath()),
       directoryPath_(platform::CurrentDirectory()) {
   if (directoryPath_.empty()) directoryPath_ = platform::ToFileName(directory_);
   setModel(&model_);
@@ -124,8 +127,7 @@ void FileList::Read() {
 void FileList::PickChanged() {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   const QString picked = selected.isEmpty() ? QString() : PathOf(selected.first());
-  const std::string pickedPath =
-      selected.isEmpty() ? std::string() : PathBytesOf(selected.first());
+  const std::string pickedPath = selected.isEmpty() ? std::string() : PathBytesOf(selected.first());
   if (pickedPath == pickedPath_ && picked == picked_) return;
   picked_ = picked;
   pickedPath_ = pickedPath;

@@ -71,8 +71,8 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const
 }  // namespace
 
 TForm1::TForm1(platform::MessageBoxes& boxes, const platform::SysCalls& sys)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
       sys_(sys),
       errorReport_(boxes, QString::fromLatin1(kApplicationTitle)) {
   SetUpWindow();
@@ -166,7 +166,9 @@ void TForm1::filesChange() { ShowPickedDescription(); }
 void TForm1::Button1Click() { InstallPickedSet(); }
 
 // As the game finds it: a folder from the old platform holds GFX.DAT.
-std::string TForm1::GfxDatFile() const { return platform::ResolveFileName(FileInDirectory(StartDirectory, kGfxDat), sys_); }
+std::string TForm1::GfxDatFile() const {
+  return platform::ResolveFileName(FileInDirectory(StartDirectory, kGfxDat), sys_);
+}
 
 void TForm1::ReadCurrentDescription() {
   ShowText(currentdescription, platform::FromDataText(platform::ReadFirstLine(GfxDatFile(), sys_)));

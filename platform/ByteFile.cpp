@@ -15,8 +15,11 @@ namespace platform {
 ByteFile::ByteFile(const std::string& name, OpenMode mode, const SysCalls& sys) : sys_(&sys) { Open(name, mode); }
 
 ByteFile::ByteFile(ByteFile&& other) noexcept
-    : sys_(other.sys_), fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)),
-      begin_(other.begin_), end_(other.end_) {
+    : sys_(other.sys_),
+      fd_(std::exchange(other.fd_, -1)),
+      name_(std::move(other.name_)),
+      begin_(other.begin_),
+      end_(other.end_) {
   std::memcpy(buffer_, other.buffer_, sizeof buffer_);
 }
 

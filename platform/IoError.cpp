@@ -48,8 +48,10 @@ IoError::IoError(int code, std::string fileName)
     : std::runtime_error(IoErrorText(code)), code_(code), fileName_(std::move(fileName)), reason_(what()) {}
 
 IoError::IoError(int code, std::string fileName, std::string reason)
-    : std::runtime_error(fileName.empty() ? reason : fileName + ": " + reason), code_(code),
-      fileName_(std::move(fileName)), reason_(std::move(reason)) {}
+    : std::runtime_error(fileName.empty() ? reason : fileName + ": " + reason),
+      code_(code),
+      fileName_(std::move(fileName)),
+      reason_(std::move(reason)) {}
 
 IoError ErrnoError(int err, const std::string& fileName) {
   const int code = IoCodeFromErrno(err);

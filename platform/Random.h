@@ -27,9 +27,7 @@ class ManualClock final : public Clock {
   std::uint32_t MillisecondsSinceMidnight() const override { return ms_; }
   void Set(std::uint32_t ms) { ms_ = ms % kMillisecondsPerDay; }
   // Moves on, wrapping past midnight.
-  void Advance(std::uint32_t ms) {
-    ms_ = static_cast<std::uint32_t>((std::uint64_t{ms_} + ms) % kMillisecondsPerDay);
-  }
+  void Advance(std::uint32_t ms) { ms_ = static_cast<std::uint32_t>((std::uint64_t{ms_} + ms) % kMillisecondsPerDay); }
 
  private:
   std::uint32_t ms_;

@@ -205,7 +205,8 @@ void SafeWriter::RefuseReadOnly(const std::string& path, const struct stat& info
 void SafeWriter::OpenChecked(const std::string& path, int flags, const struct stat& expected) {
   struct stat opened {};
   const int fd = OpenWithoutWaiting(path, flags, opened, sys_);
-  if (fd < 0 && errno == ENXIO && S_ISFIFO(expected.st_mode)) Refuse(kFileAccessDenied, "it is a pipe that nothing reads");
+  if (fd < 0 && errno == ENXIO && S_ISFIFO(expected.st_mode))
+    Refuse(kFileAccessDenied, "it is a pipe that nothing reads");
   if (fd < 0) Fail(errno);
   fd_ = fd;
   if (!SameFile(opened, expected) || (opened.st_mode & S_IFMT) != (expected.st_mode & S_IFMT))

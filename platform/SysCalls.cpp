@@ -35,7 +35,9 @@ std::string SysCalls::RealPath(const char* path) const {
 }
 
 DIR* SysCalls::OpenDir(const char* path) const { return ::opendir(path); }
-struct dirent* SysCalls::ReadDir(DIR* dir) const { return ::readdir(dir); }
+struct dirent* SysCalls::ReadDir(DIR* dir) const {
+  return ::readdir(dir);
+}
 int SysCalls::CloseDir(DIR* dir) const { return ::closedir(dir); }
 
 const SysCalls& RealSysCalls() {

@@ -37,10 +37,10 @@ enum Direction : std::uint8_t { Up = 1, Down = 2, Left = 3, Right = 4 };
 // breeding near the edge stay inside the array without a bounds test.
 struct Grid {
   static constexpr int Margin = 5;
-  static constexpr int kLevelSize = 51;           // cells 0..50 in each direction
-  static constexpr int kLow = -Margin;            // -5
+  static constexpr int kLevelSize = 51;                  // cells 0..50 in each direction
+  static constexpr int kLow = -Margin;                   // -5
   static constexpr int kHigh = kLevelSize - 1 + Margin;  // 55
-  static constexpr int kSide = kHigh - kLow + 1;  // 61
+  static constexpr int kSide = kHigh - kLow + 1;         // 61
 
   std::uint8_t& operator()(int x, int y) { return cells[Index(x, y)]; }
   std::uint8_t operator()(int x, int y) const { return cells[Index(x, y)]; }

@@ -31,7 +31,9 @@ void RefuseCreatureUnderAbsentPlayer(const GameState& s, const std::string& file
 
 LevelFileError::LevelFileError(const std::string& fileName, int x, int y, const std::string& what)
     : std::runtime_error(fileName.empty() ? what : "Level file " + fileName + ": " + what),
-      fileName_(fileName), x_(x), y_(y) {}
+      fileName_(fileName),
+      x_(x),
+      y_(y) {}
 
 namespace {
 
@@ -90,24 +92,21 @@ void PlaceCell(Game& game, int x, int y, std::uint8_t code, bool& sawPlayer) {
       AddCreature(s.SheepTable, s.SheepCount, x, y);
       PickSheepDirection(s, game.Random, s.SheepCount);
       break;
-    case Snail:
-      AddCreature(s.SnailTable, s.SnailCount, x, y);
-      break;
+    case Snail: AddCreature(s.SnailTable, s.SnailCount, x, y); break;
     case SheepGenerator:
       s.GeneratorX = static_cast<std::uint8_t>(x);
       s.GeneratorY = static_cast<std::uint8_t>(y);
       s.GeneratorPresent = 1;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 void CheckCell(const GameState& s, int x, int y, std::uint8_t code, const std::string& fileName) {
   if (code > kHighestCellCode)
-    throw LevelFileError(fileName, x, y,
-                         "cell " + CellText(x, y) + " holds " + std::to_string(code) +
-                             ", which is no cell code (0 to 10)");
+    throw LevelFileError(
+        fileName, x, y,
+        "cell " + CellText(x, y) + " holds " + std::to_string(code) + ", which is no cell code (0 to 10)");
   if (code == Sheep && s.SheepCount >= kTableSize)
     throw LevelFileError(fileName, x, y, "more than 255 sheep (the 256th at " + CellText(x, y) + ")");
   if (code == Snail && s.SnailCount >= kTableSize)
@@ -150,7 +149,8 @@ void LoadLevel(Game& game, std::span<const std::uint8_t> bytes, const std::strin
 
 void LoadLevel(Game& game, const std::string& fileName) {
   ClearCreatureCounts(game);
-  if (fileName.empty()) throw LevelFileError(fileName, -1, -1, "There is no level to play: the level list names no level file");
+  if (fileName.empty())
+    throw LevelFileError(fileName, -1, -1, "There is no level to play: the level list names no level file");
 
   // Read-only: a level is never written, and a level on read-only media must still play.
   platform::ByteFile file(platform::ResolveFileName(fileName), platform::OpenMode::kRead);

@@ -66,9 +66,7 @@ bool Probe::eventFilter(QObject* watched, QEvent* event) {
 void Probe::TitlePainted() {
   PrintShown();
   switch (mode_) {
-    case ProbeMode::Title:
-      QApplication::quit();
-      return;
+    case ProbeMode::Title: QApplication::quit(); return;
     case ProbeMode::TitleHold:
       StartWatching();
       QTimer::singleShot(holdSeconds_ * 1000, this, [this] { Finish(); });
@@ -86,8 +84,7 @@ void Probe::TitlePainted() {
 
 void Probe::Poll() {
   switch (step_) {
-    case Step::Title:
-      return;
+    case Step::Title: return;
     case Step::Intro:
       if (form_.Button1->isHidden() || !form_.cutesheeppic->Visible()) return;
       Key(Qt::Key_Return);  // play begins: the whole view is painted

@@ -54,7 +54,7 @@ class Probe final : public QObject {
   int ticks_ = 0;
   bool runningBeforeTick_ = false;
   bool watching_ = false;
-  int paintEvents_ = 0;    // of any widget while watching
+  int paintEvents_ = 0;      // of any widget while watching
   long playAreaPixels_ = 0;  // of the play area on the screen while watching
   ViewCodes drawn_{};
   RedrawTally tickRedraws_;

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   bench::PrintMainReached();
   const std::optional<bench::ProbeMode> mode = argc > 1 ? ModeNamed(argv[1]) : std::nullopt;
   if (!mode) {
-    std::fprintf(stderr, "usage: %s title | title-hold SECONDS | play-hold SECONDS | play [MOST_TICKS]  [--pad]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s title | title-hold SECONDS | play-hold SECONDS | play [MOST_TICKS]  [--pad]\n",
+                 argv[0]);
     return 2;
   }
   const bool withPad = argc > 2 && std::strcmp(argv[argc - 1], "--pad") == 0;

@@ -20,12 +20,12 @@ int ChangedPositions(const ViewCodes& drawn, const ViewCodes& now);
 // and how many it did.
 struct RedrawTally {
   int redraws = 0;
-  int changed = 0;            // positions whose code changed, summed
-  int painted = 0;            // positions painted, summed
-  int mismatched = 0;         // redraws that painted other than what changed
-  int still = 0;              // redraws with nothing changed in view
-  int stillThatPainted = 0;   // ... that painted anyway
-  int mostPainted = 0;        // the dearest redraw
+  int changed = 0;           // positions whose code changed, summed
+  int painted = 0;           // positions painted, summed
+  int mismatched = 0;        // redraws that painted other than what changed
+  int still = 0;             // redraws with nothing changed in view
+  int stillThatPainted = 0;  // ... that painted anyway
+  int mostPainted = 0;       // the dearest redraw
 
   void Add(int changedPositions, int paintedPositions);
 };

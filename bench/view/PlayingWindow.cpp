@@ -78,7 +78,8 @@ void PaintBare(QImage& surface, const std::array<QImage, frontend::kTileCount>& 
     const qsizetype fromStride = tile.bytesPerLine();
     const int x = t.x * zoom;
     const int y = t.y * zoom;
-    for (int row = 0; row < side; ++row) std::memcpy(to + (y + row) * toStride + x * 4, from + row * fromStride, rowBytes);
+    for (int row = 0; row < side; ++row)
+      std::memcpy(to + (y + row) * toStride + x * 4, from + row * fromStride, rowBytes);
   }
 }
 

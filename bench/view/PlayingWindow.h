@@ -74,7 +74,7 @@ class PlayingWindow {
 
 // The least painting can cost: each tile's rows copied onto the surface,
 // tiles and surface both blown up by `zoom`.
-void PaintBare(QImage& surface, const std::array<QImage, frontend::kTileCount>& tiles,
-               const std::vector<TileAt>& at, int zoom);
+void PaintBare(QImage& surface, const std::array<QImage, frontend::kTileCount>& tiles, const std::vector<TileAt>& at,
+               int zoom);
 
 }  // namespace bench

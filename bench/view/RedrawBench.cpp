@@ -67,8 +67,8 @@ void PaintUntimed(PlayingWindow& window, const std::vector<QRect>& rects) {
 }
 
 void ReportTiles(benchmark::State& bench, long painted) {
-  bench.counters["tiles_per_redraw"] =
-      benchmark::Counter(static_cast<double>(painted) / static_cast<double>(bench.iterations()));
+  bench.counters["tiles_per_redraw"] = benchmark::Counter(static_cast<double>(painted) /
+                                                          static_cast<double>(bench.iterations()));
   bench.SetItemsProcessed(bench.iterations());
 }
 
@@ -138,9 +138,12 @@ BENCHMARK(BareTilesOfAPlayerMove)->UseManualTime()->Arg(1)->Arg(4);
 void CrowdTheView(rules::GameState& s) {
   s.TickMod2 = 0;  // so that this tick moves the snails too
   s.TickMod10 = 0;
-  const std::array<std::array<int, 3>, 6> sheep = {
-      {{9, 9, rules::Right}, {14, 10, rules::Down}, {16, 15, rules::Left}, {10, 16, rules::Up}, {13, 14, rules::Right},
-       {11, 10, rules::Down}}};
+  const std::array<std::array<int, 3>, 6> sheep = {{{9, 9, rules::Right},
+                                                    {14, 10, rules::Down},
+                                                    {16, 15, rules::Left},
+                                                    {10, 16, rules::Up},
+                                                    {13, 14, rules::Right},
+                                                    {11, 10, rules::Down}}};
   for (const auto& [x, y, heading] : sheep) {
     ++s.SheepCount;
     s.SheepTable[s.SheepCount] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),

@@ -4,8 +4,8 @@
 
 namespace frontend {
 
-SoundCues MakeSoundCues(platform::SoundPlayer& munchies, platform::SoundPlayer& numnum,
-                        platform::SoundPlayer& woolbix, platform::SoundPlayer& snailz) {
+SoundCues MakeSoundCues(platform::SoundPlayer& munchies, platform::SoundPlayer& numnum, platform::SoundPlayer& woolbix,
+                        platform::SoundPlayer& snailz) {
   using platform::DeviceKind;
   return SoundCues{SoundCue(munchies, DeviceKind::WaveAudio, "munchiessound"),
                    SoundCue(numnum, DeviceKind::Automatic, "numnumsound"),

@@ -42,8 +42,8 @@ struct SoundCues {
 };
 
 // The event cue is a wave-audio player; the others take any sound file.
-SoundCues MakeSoundCues(platform::SoundPlayer& munchies, platform::SoundPlayer& numnum,
-                        platform::SoundPlayer& woolbix, platform::SoundPlayer& snailz);
+SoundCues MakeSoundCues(platform::SoundPlayer& munchies, platform::SoundPlayer& numnum, platform::SoundPlayer& woolbix,
+                        platform::SoundPlayer& snailz);
 
 // Gives the cues their file names and opens the two event cues.
 void SetUpSoundCues(SoundCues& cues, const std::array<std::string, kSoundCount>& soundFileNames,

@@ -8,20 +8,26 @@ namespace frontend {
 namespace {
 
 constexpr std::array<std::string_view, 9> kCompletionMessages = {
-    "Cool! Onto the next level ..", "Level completed", "Another one bites the dust",
-    "Ooga booga",                   "Kewl",            "Groovy",
-    "Wibble",                       "Nada nada woopdee", "Flink zoink baa",
+    "Cool! Onto the next level ..",
+    "Level completed",
+    "Another one bites the dust",
+    "Ooga booga",
+    "Kewl",
+    "Groovy",
+    "Wibble",
+    "Nada nada woopdee",
+    "Flink zoink baa",
 };
 
 constexpr std::array<std::string_view, 10> kButtonCaptions = {
-    "&OK",        "&Sorted",       "&Ibble",         "Duh .. d'&okay", "Ecke ecke &f'tang",
+    "&OK",        "&Sorted",       "&Ibble",        "Duh .. d'&okay", "Ecke ecke &f'tang",
     "&Nanu nanu", "Bg&ar fnibble", "Tweet tweet&!", "&Zing",          "U&dder",
 };
 
 // The passwords of levels 2 to 16; level 1 needs none.
 constexpr std::array<std::string_view, 15> kPasswords = {
-    "TURNIP", "OTTER",  "YAK",  "EYEBROW", "NEWT",   "KIDNEY", "PAPER CLIP", "SLIPPERS",
-    "KERPLUNK", "LULU", "T-SHIRTS", "BOOM", "TITTER", "LLAMA",  "PIANO",
+    "TURNIP",   "OTTER", "YAK",      "EYEBROW", "NEWT",   "KIDNEY", "PAPER CLIP", "SLIPPERS",
+    "KERPLUNK", "LULU",  "T-SHIRTS", "BOOM",    "TITTER", "LLAMA",  "PIANO",
 };
 
 template <typename Entries, int N>
@@ -56,8 +62,6 @@ void FillTextTables(TextTables& t, platform::Generator& random) {
 
 std::string TakeButtonCaption(TextTables& t) { return Take(t.ButtonCaptions, t.CaptionCount, t.CaptionIndex); }
 
-std::string TakeCompletionMessage(TextTables& t) {
-  return Take(t.CompletionMessages, t.MessageCount, t.MessageIndex);
-}
+std::string TakeCompletionMessage(TextTables& t) { return Take(t.CompletionMessages, t.MessageCount, t.MessageIndex); }
 
 }  // namespace frontend

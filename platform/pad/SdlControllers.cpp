@@ -64,9 +64,7 @@ std::vector<PadEvent> SdlControllers::TakeEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
-      case SDL_CONTROLLERDEVICEADDED:
-        Plugged(event.cdevice.which);
-        break;
+      case SDL_CONTROLLERDEVICEADDED: Plugged(event.cdevice.which); break;
       case SDL_CONTROLLERDEVICEREMOVED:
         // SDL lets go of the pad's buttons and centres its sticks first.
         pads_.erase(event.cdevice.which);
@@ -79,8 +77,7 @@ std::vector<PadEvent> SdlControllers::TakeEvents() {
       case SDL_CONTROLLERAXISMOTION:
         if (const auto control = AxisControl(event.caxis.axis)) events.push_back({*control, event.caxis.value});
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return events;

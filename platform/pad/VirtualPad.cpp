@@ -49,8 +49,12 @@ void VirtualPad::Set(PadControl control, int value) {
     case PadControl::A: SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_A, value); break;
     case PadControl::B: SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_B, value); break;
     case PadControl::Start: SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_START, value); break;
-    case PadControl::StickX: SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(value)); break;
-    case PadControl::StickY: SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(value)); break;
+    case PadControl::StickX:
+      SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(value));
+      break;
+    case PadControl::StickY:
+      SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(value));
+      break;
   }
 }
 

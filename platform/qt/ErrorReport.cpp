@@ -29,9 +29,7 @@ void ErrorReport::ReportQuietly(QWidget* parent, const std::exception* error) no
   }
 }
 
-QString ErrorReportText(const std::exception& error) {
-  return FromDataText(UserMessage(error)) + QLatin1Char('.');
-}
+QString ErrorReportText(const std::exception& error) { return FromDataText(UserMessage(error)) + QLatin1Char('.'); }
 
 QString UnknownErrorReportText() { return QStringLiteral("Unknown error."); }
 

@@ -134,7 +134,7 @@ std::optional<double> MidiSeconds(std::string_view bytes) {
     lastTick = std::max(lastTick, *ticks);
   }
 
-  if (division & 0x8000) {  // SMPTE: frames a second and ticks a frame, no tempo
+  if (division & 0x8000) {                                 // SMPTE: frames a second and ticks a frame, no tempo
     const double framesPerSecond = 256 - (division >> 8);  // the high byte is minus the rate
     return static_cast<double>(lastTick) / (framesPerSecond * (division & 0xFF));
   }

@@ -132,9 +132,7 @@ void MixerSoundPlayer::Play(bool wait, const WhileWaiting& whileWaiting) {
 }
 
 // The channel's own volume, which the mixer keeps from play to play.
-void MixerSoundPlayer::SetMuted(bool muted) noexcept {
-  Mix_Volume(channel_, muted ? 0 : MIX_MAX_VOLUME);
-}
+void MixerSoundPlayer::SetMuted(bool muted) noexcept { Mix_Volume(channel_, muted ? 0 : MIX_MAX_VOLUME); }
 
 void MixerSoundPlayer::Close() noexcept {
   if (!chunk_) return;

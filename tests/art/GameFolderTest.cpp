@@ -175,9 +175,7 @@ double EnergyShare(const Sound& sound, double lowHz, double highHz) {
   return band / total;
 }
 
-Sound SoundOnLine(std::size_t line) {
-  return DecodeWav(ReadBytes(kGameDir / SetLines("gfx.dat").at(line - 1))).sound;
-}
+Sound SoundOnLine(std::size_t line) { return DecodeWav(ReadBytes(kGameDir / SetLines("gfx.dat").at(line - 1))).sound; }
 
 TEST(GameFolderTest, NoSoundCarriesAConstantOffset) {
   for (std::size_t line = 14; line <= 17; ++line) EXPECT_NEAR(Offset(SoundOnLine(line)), 0, 0.005) << "line " << line;

@@ -24,7 +24,8 @@ class PictureScriptTest : public ::testing::Test {
     std::vector<std::string> rows;
     for (int y = 0; y < image.height; ++y) {
       std::string row;
-      for (int x = 0; x < image.width; ++x) row += image.at(x, y) == kWhite ? '#' : image.at(x, y) == kBlack ? '.' : '?';
+      for (int x = 0; x < image.width; ++x)
+        row += image.at(x, y) == kWhite ? '#' : image.at(x, y) == kBlack ? '.' : '?';
       rows.push_back(row);
     }
     return rows;

@@ -40,10 +40,10 @@ TEST(ResourcesTest, EveryBuiltInPictureLoadsAtItsSizeAndDepth) {
     int width, height, bits;  // bits 0: a PNG of at most 16 colours
   };
   const Case cases[] = {
-      {":/woolbix/logo.bmp", 385, 156, 8},       {":/woolbix/lamb.bmp", 284, 319, 8},
-      {":/woolbix/legend.bmp", 300, 300, 8},     {":/woolbix/sheepbutton.bmp", 30, 30, 4},
-      {":/woolbix/snailbutton.bmp", 30, 30, 4},  {":/woolbix/keybutton.bmp", 30, 30, 4},
-      {":/woolbix/woolbix.png", 32, 32, 0},      {":/woolart/woolart.png", 32, 32, 0},
+      {":/woolbix/logo.bmp", 385, 156, 8},      {":/woolbix/lamb.bmp", 284, 319, 8},
+      {":/woolbix/legend.bmp", 300, 300, 8},    {":/woolbix/sheepbutton.bmp", 30, 30, 4},
+      {":/woolbix/snailbutton.bmp", 30, 30, 4}, {":/woolbix/keybutton.bmp", 30, 30, 4},
+      {":/woolbix/woolbix.png", 32, 32, 0},     {":/woolart/woolart.png", 32, 32, 0},
   };
   for (const Case& c : cases) {
     const QPixmap pixmap(QString::fromLatin1(c.name));
@@ -75,8 +75,8 @@ TEST(ResourcesTest, LegendShowsTheDayTilesInTwoColumnsOfFive) {
     const char* tile;
     int x, y;
   };
-  const Case cases[] = {{"player", 12, 10},  {"key", 12, 48},  {"freezer", 12, 86},      {"block", 12, 124},
-                        {"sheep", 12, 162},  {"wall", 258, 10}, {"door", 258, 48},       {"frozen", 258, 86},
+  const Case cases[] = {{"player", 12, 10},      {"key", 12, 48},    {"freezer", 12, 86}, {"block", 12, 124},
+                        {"sheep", 12, 162},      {"wall", 258, 10},  {"door", 258, 48},   {"frozen", 258, 86},
                         {"generator", 258, 124}, {"snail", 258, 162}};
   const Image legend = FromQt(QImage(QStringLiteral(":/woolbix/legend.bmp")));
   for (const Case& c : cases) {

@@ -72,7 +72,8 @@ TEST(BmpWriterTest, EveryDepthReadsBackTheSamePicture) {
   Image picture(7, 5);  // an odd width exercises the nibble and row padding
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 7; ++x)
-      picture.at(x, y) = {static_cast<std::uint8_t>(x * 36), static_cast<std::uint8_t>(y * 60), static_cast<std::uint8_t>((x + y) % 2 * 200)};
+      picture.at(x, y) = {static_cast<std::uint8_t>(x * 36), static_cast<std::uint8_t>(y * 60),
+                          static_cast<std::uint8_t>((x + y) % 2 * 200)};
   for (int bits : {4, 8, 24}) {
     const Image fewColours = bits == 4 ? Expand(Quantise(picture, 16)) : picture;
     const BmpFile read = DecodeBmp(EncodeBmp(fewColours, bits));
@@ -101,7 +102,9 @@ TEST(BmpWriterTest, DamagedFilesAreRefused) {
 
 TEST(PaletteTest, TooManyColoursKeepsTheLargeFlatAreasExact) {
   Image picture(40, 40, {0, 0, 0});
-  for (int i = 0; i < 400; ++i) picture.pixels[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i % 256), static_cast<std::uint8_t>(i / 2), 77};
+  for (int i = 0; i < 400; ++i)
+    picture.pixels[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i % 256), static_cast<std::uint8_t>(i / 2),
+                                                   77};
   const IndexedImage reduced = Quantise(picture, 16);
   EXPECT_LE(reduced.palette.size(), 16u);
   const Image back = Expand(reduced);
@@ -171,7 +174,10 @@ TEST(TextLinesTest, EveryLineEndsInCrLf) {
   for (const Case& c : cases) EXPECT_EQ(WithCrLf(c.in, "t"), c.out) << c.name;
   EXPECT_THROW(WithCrLf(std::string(256, 'x') + "\n", "t"), ContentError);
   EXPECT_THROW(WithCrLf("a\rb\n", "t"), ContentError);
-  EXPECT_THROW(WithCrLf("a\x1a" "b\n", "t"), ContentError);
+  EXPECT_THROW(WithCrLf("a\x1a"
+                        "b\n",
+                        "t"),
+               ContentError);
 }
 
 }  // namespace

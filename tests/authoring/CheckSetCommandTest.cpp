@@ -8,16 +8,16 @@
 
 #include "rules/GameState.h"
 #include "tests/authoring/PictureTool.h"
+#include "tests/sound/SoundFiles.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/MetafileWriter.h"
-#include "tests/sound/SoundFiles.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using testing_support::Outcome;
 using authoring_test::RunTool;
 using testing_support::GameFolder;
+using testing_support::Outcome;
 using testing_support::TilePicture;
 
 bool HasLine(const Outcome& r, const std::string& start) {

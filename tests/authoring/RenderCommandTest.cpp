@@ -12,8 +12,8 @@ namespace {
 
 using authoring_test::RunTool;
 using testing_support::GameFolder;
-using testing_support::TilePicture;
 using testing_support::LevelBuilder;
+using testing_support::TilePicture;
 
 // The code at (x, y), with the margin's Empty around the level.
 int CodeAt(const LevelBuilder& level, int x, int y) {

@@ -31,7 +31,8 @@ FolderSnapshot Snapshot(const std::filesystem::path& folder) {
     } else {
       // Read as the owner: a file made unreadable on purpose still counts.
       const std::string permissions = Permissions(entry.path());
-      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read,
+                                   std::filesystem::perm_options::add);
       snapshot[name] = permissions + ":" + testing_support::ReadFile(entry.path());
       std::filesystem::permissions(entry.path(), static_cast<std::filesystem::perms>(std::stoi(permissions)));
     }
@@ -42,7 +43,8 @@ FolderSnapshot Snapshot(const std::filesystem::path& folder) {
 AsAnotherUser::AsAnotherUser() {
   if (::geteuid() != 0) return;
   ::setfsuid(kNobody);
-  if (::setfsuid(static_cast<uid_t>(-1)) != kNobody) throw std::runtime_error("cannot take on another user's file access");
+  if (::setfsuid(static_cast<uid_t>(-1)) != kNobody)
+    throw std::runtime_error("cannot take on another user's file access");
   switched_ = true;
 }
 
@@ -54,8 +56,8 @@ void MakeUnreadable(const std::filesystem::path& file, const std::filesystem::pa
   std::filesystem::permissions(file, std::filesystem::perms::none);
   using std::filesystem::perms;
   for (std::filesystem::path folder = file.parent_path();; folder = folder.parent_path()) {
-    std::filesystem::permissions(folder, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
-                                             perms::others_exec);
+    std::filesystem::permissions(
+        folder, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
     if (folder == root || folder == folder.parent_path()) break;
   }
 }

@@ -109,13 +109,13 @@ TEST_P(AcceptedSetRowTest, StartsTheGameWithTheSetAsTheTextRulesReadIt) {
   EXPECT_EQ(Snapshot(folder.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AcceptedSetRowTest,
-    testing::Values(
-        AcceptedRow{"CtrlZAfterLineSeventeen", SetBytes(17) + "\x1a" + "Sheep\r\nSnails\r\n", "", "", "win.bmp"},
-        AcceptedRow{"LongNounLine", SetBytes(17) + std::string(300, 'S') + "\r\nSnails\r\n", std::string(255, 'S'),
-                    "Snails", "win.bmp"}),
-    [](const testing::TestParamInfo<AcceptedRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, AcceptedSetRowTest,
+                         testing::Values(AcceptedRow{"CtrlZAfterLineSeventeen",
+                                                     SetBytes(17) + "\x1a" + "Sheep\r\nSnails\r\n", "", "", "win.bmp"},
+                                         AcceptedRow{"LongNounLine",
+                                                     SetBytes(17) + std::string(300, 'S') + "\r\nSnails\r\n",
+                                                     std::string(255, 'S'), "Snails", "win.bmp"}),
+                         [](const testing::TestParamInfo<AcceptedRow>& info) { return std::string(info.param.name); });
 
 // An existing gfx.dat that cannot be read is no missing or short one: the
 // error is told with the file's name, the window opens, and there is no game.
@@ -128,9 +128,9 @@ TEST_F(WindowTest, AnUnreadableSetIsToldByNameAndLeavesNoGameToPlay) {
     OpenWindow();
     Click(form->playthegamebutton);
   }
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
-                            "Can't read gfx.dat: File access denied.",
-                            "There are no levels to play: the graphics set names no level list."}));
+  EXPECT_EQ(BoxTexts(),
+            (std::vector<std::string>{"Can't read gfx.dat: File access denied.",
+                                      "There are no levels to play: the graphics set names no level list."}));
   EXPECT_EQ(Visible(), frontend_test::kTitleScreen);
   EXPECT_EQ(Snapshot(folder.path()), before);
 }

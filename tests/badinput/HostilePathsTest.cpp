@@ -18,9 +18,9 @@
 #include "frontend/logic/LevelList.h"
 #include "frontend/logic/SoundCues.h"
 #include "manager/InstallSet.h"
+#include "platform/Random.h"
 #include "platform/sound/MixerSoundPlayer.h"
 #include "platform/sound/SoundSystem.h"
-#include "platform/Random.h"
 #include "rules/GameState.h"
 #include "rules/SilentEvents.h"
 #include "tests/support/LevelBuilder.h"
@@ -98,15 +98,18 @@ struct ReaderRow {
 };
 
 const ReaderRow kReaders[] = {
-    {"GameGfxDat", [](const fs::path&, const std::string& n) { return Thrown([&] { frontend::ReadGraphicsSetLines(n); }); }},
+    {"GameGfxDat",
+     [](const fs::path&, const std::string& n) { return Thrown([&] { frontend::ReadGraphicsSetLines(n); }); }},
     {"GameLevelList",
      [](const fs::path&, const std::string& n) {
        frontend::GameLevels levels;
        return Thrown([&] { frontend::ReadLevelList(levels, n); });
      }},
     {"GamePicture", [](const fs::path&, const std::string& n) { return Thrown([&] { frontend::LoadPicture(n); }); }},
-    {"GameWaveSound", [](const fs::path&, const std::string& n) { return OpenSound(platform::DeviceKind::WaveAudio, n); }},
-    {"GameOtherSound", [](const fs::path&, const std::string& n) { return OpenSound(platform::DeviceKind::Automatic, n); }},
+    {"GameWaveSound",
+     [](const fs::path&, const std::string& n) { return OpenSound(platform::DeviceKind::WaveAudio, n); }},
+    {"GameOtherSound",
+     [](const fs::path&, const std::string& n) { return OpenSound(platform::DeviceKind::Automatic, n); }},
     {"GameLevel",
      [](const fs::path&, const std::string& n) {
        rules::GameState state;
@@ -122,14 +125,26 @@ const ReaderRow kReaders[] = {
        const std::string told = Thrown([&] { woolart::InstallSetFile(n, (folder / "gfx.dat").string()); });
        return testing_support::ReadFile(folder / "gfx.dat") == "Kept\r\n" ? told : "gfx.dat changed: " + told;
      }},
-    {"ToolCheckSet", [](const fs::path&, const std::string& n) { return Tool(tool::PictureCommands(), {"check-set", n}); }},
-    {"ToolDecompile", [](const fs::path&, const std::string& n) { return Tool(tool::RulesCommands(), {"decompile", n}); }},
+    {"ToolCheckSet",
+     [](const fs::path&, const std::string& n) {
+       return Tool(tool::PictureCommands(), {"check-set", n});
+     }},
+    {"ToolDecompile",
+     [](const fs::path&, const std::string& n) {
+       return Tool(tool::RulesCommands(), {"decompile", n});
+     }},
     {"ToolCompile",
      [](const fs::path& folder, const std::string& n) {
        return Tool(tool::RulesCommands(), {"compile", n, (folder / "out.lvl").string()});
      }},
-    {"ToolCheck", [](const fs::path&, const std::string& n) { return Tool(tool::RulesCommands(), {"check", n}); }},
-    {"ToolRun", [](const fs::path&, const std::string& n) { return Tool(tool::RulesCommands(), {"run", n}, "tick\n"); }},
+    {"ToolCheck",
+     [](const fs::path&, const std::string& n) {
+       return Tool(tool::RulesCommands(), {"check", n});
+     }},
+    {"ToolRun",
+     [](const fs::path&, const std::string& n) {
+       return Tool(tool::RulesCommands(), {"run", n}, "tick\n");
+     }},
 };
 
 class HostilePathTest : public testing::TestWithParam<std::tuple<ReaderRow, Kind>> {};
@@ -147,7 +162,8 @@ TEST_P(HostilePathTest, IsRefusedAtOnceWithWhatItIs) {
   EXPECT_NE(told.find("hostile"), std::string::npos) << "the file is not named: " << told;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HostilePathTest, testing::Combine(testing::ValuesIn(kReaders), testing::ValuesIn(kKinds)),
+INSTANTIATE_TEST_SUITE_P(Table, HostilePathTest,
+                         testing::Combine(testing::ValuesIn(kReaders), testing::ValuesIn(kKinds)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

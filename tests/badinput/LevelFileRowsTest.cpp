@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFileRow{"Empty", [](const GameFolder& f) { Write(f, ""); }, "Read beyond end of file."},
         LevelFileRow{"OneByteShort", [](const GameFolder& f) { Write(f, Bytes(OneStepWin()).substr(0, 2601)); },
                      "Read beyond end of file."},
-        LevelFileRow{"Long", [](const GameFolder& f) { Write(f, Bytes(OneStepWin().Needed(3)) + std::string(500, '\x0b')); },
+        LevelFileRow{"Long",
+                     [](const GameFolder& f) { Write(f, Bytes(OneStepWin().Needed(3)) + std::string(500, '\x0b')); },
                      std::nullopt},
         LevelFileRow{"CodeAboveTen", [](const GameFolder& f) { Write(f, Bytes(OneStepWin().Set(3, 7, 11))); },
                      "Level file level01.lvl: cell (3, 7) holds 11, which is no cell code (0 to 10)."},
@@ -92,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFileRow{"ASheepWhereAnAbsentPlayerStarts",
                      [](const GameFolder& f) { Write(f, Bytes(LevelBuilder(1).Set(0, 1, rules::Sheep))); },
                      "Level file level01.lvl: no player cell, and the player's start (0, 1) holds a sheep."},
-        LevelFileRow{"Unreadable",
-                     [](const GameFolder& f) { MakeUnreadable(f.path() / "level01.lvl", f.path()); },
+        LevelFileRow{"Unreadable", [](const GameFolder& f) { MakeUnreadable(f.path() / "level01.lvl", f.path()); },
                      "File access denied.", true},
         LevelFileRow{"ADirectory",
                      [](const GameFolder& f) {
@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                        std::filesystem::create_directory(f.path() / "level01.lvl");
                      },
                      "level01.lvl: it is a folder, not a file."},
-        LevelFileRow{"GoneSinceTheStart", [](const GameFolder& f) { std::filesystem::remove(f.path() / "level01.lvl"); },
+        LevelFileRow{"GoneSinceTheStart",
+                     [](const GameFolder& f) { std::filesystem::remove(f.path() / "level01.lvl"); },
                      "File not found."}),
     [](const testing::TestParamInfo<LevelFileRow>& info) { return std::string(info.param.name); });
 

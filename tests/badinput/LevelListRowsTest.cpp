@@ -55,7 +55,9 @@ TEST_P(LevelListRowTest, NumbersTheLinesThatNameALevelAndPlaysThem) {
   EXPECT_EQ(Snapshot(folder.path()), before);
 }
 
-testing_support::LevelBuilder Level(int sheepNeeded) { return OneStepWin().Needed(static_cast<std::uint8_t>(sheepNeeded)); }
+testing_support::LevelBuilder Level(int sheepNeeded) {
+  return OneStepWin().Needed(static_cast<std::uint8_t>(sheepNeeded));
+}
 
 const std::string kLongName(40, 'n');
 // As long as a file's name can be; the list's line goes on past the 255
@@ -70,8 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "exists."},
                 0},
         ListRow{"OnlyMissingNames",
-                [](const GameFolder& f) { f.WriteText("levels.lst", {"gone.lvl", "", "also gone.lvl"}); }, 0,
-                "PASSWORD",
+                [](const GameFolder& f) {
+                  f.WriteText("levels.lst", {"gone.lvl", "", "also gone.lvl"});
+                },
+                0, "PASSWORD",
                 Texts{"There are no levels to play: no line of the level list levels.lst names a level file that "
                       "exists."},
                 0},

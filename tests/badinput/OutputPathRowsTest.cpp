@@ -12,8 +12,8 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@
 #include "manager/InstallSet.h"
 #include "tests/badinput/FolderSnapshot.h"
 #include "tests/support/LevelBuilder.h"
-#include "tools/contentgen/Bytes.h"
 #include "tests/support/ToolRun.h"
+#include "tools/contentgen/Bytes.h"
 #include "tools/woolbix-tool/pictures/PictureCommands.h"
 
 namespace badinput {
@@ -43,7 +43,8 @@ struct Result {
 
 Result Tool(const std::vector<std::string>& args) {
   // Every command of the program: the writers are on both sides of the split.
-  static const std::vector<tool::CommandEntry> commands = tool::JoinCommands(tool::RulesCommands(), tool::PictureCommands());
+  static const std::vector<tool::CommandEntry> commands = tool::JoinCommands(tool::RulesCommands(),
+                                                                             tool::PictureCommands());
   const testing_support::Outcome o = testing_support::RunTool(args, {}, commands);
   return {o.status, o.err};
 }
@@ -67,10 +68,18 @@ struct Writer {
 
 const std::vector<Writer>& Writers() {
   static const std::vector<Writer> writers = {
-      {"compile", false, "level.txt", [](const std::string& out) { return Tool({"compile", "level.txt", out}); }},
+      {"compile", false, "level.txt",
+       [](const std::string& out) {
+         return Tool({"compile", "level.txt", out});
+       }},
       {"render", false, "level.lvl",
-       [](const std::string& out) { return Tool({"render", "level.lvl", "--set", "set.dat", "--view", "--out", out}); }},
-      {"solve", false, "level.lvl", [](const std::string& out) { return Tool({"solve", "level.lvl", "--script", out}); }},
+       [](const std::string& out) {
+         return Tool({"render", "level.lvl", "--set", "set.dat", "--view", "--out", out});
+       }},
+      {"solve", false, "level.lvl",
+       [](const std::string& out) {
+         return Tool({"solve", "level.lvl", "--script", out});
+       }},
       {"contentgen", false, "source.txt",
        [](const std::string& out) {
          return Caught([&] { contentgen::WriteBytes(out, contentgen::Bytes{'l', '\r', '\n'}, {"source.txt"}); });
@@ -171,14 +180,18 @@ const Row kRows[] = {
        ::mkfifo("out", 0644);
        return std::string("out");
      },
-     Expect::kRefused, Expect::kRefused, {}},
+     Expect::kRefused,
+     Expect::kRefused,
+     {}},
     {"a pipe that is read",
      [](OutputPathTest& t, const Writer&) {
        ::mkfifo("out", 0644);
        t.reader = ::open("out", O_RDONLY | O_NONBLOCK);
        return std::string("out");
      },
-     Expect::kWritten, Expect::kRefused, {},
+     Expect::kWritten,
+     Expect::kRefused,
+     {},
      [](OutputPathTest& t, const Writer&) {
        char buffer[4096];
        EXPECT_GT(::read(t.reader, buffer, sizeof buffer), 0) << "nothing came through the pipe";
@@ -188,19 +201,25 @@ const Row kRows[] = {
        ::mknod("out", S_IFCHR | 0666, makedev(1, 3));
        return std::string("out");
      },
-     Expect::kWritten, Expect::kRefused, {}},
+     Expect::kWritten,
+     Expect::kRefused,
+     {}},
     {"a disk device (of a number no driver has)",
      [](OutputPathTest&, const Writer&) {
        ::mknod("out", S_IFBLK | 0600, makedev(240, 7));
        return std::string("out");
      },
-     Expect::kRefused, Expect::kRefused, {}},
+     Expect::kRefused,
+     Expect::kRefused,
+     {}},
     {"a folder",
      [](OutputPathTest&, const Writer&) {
        fs::create_directory("out");
        return std::string("out");
      },
-     Expect::kRefused, Expect::kRefused, {}},
+     Expect::kRefused,
+     Expect::kRefused,
+     {}},
     {"a link to a file",
      [](OutputPathTest&, const Writer&) {
        WriteFile("target.bin", kOldOutput);
@@ -209,7 +228,9 @@ const Row kRows[] = {
      },
      // The tools write the file the link leads to; the manager replaces the
      // link and leaves that file alone.
-     Expect::kWritten, Expect::kWritten, {"out", "target.bin"},
+     Expect::kWritten,
+     Expect::kWritten,
+     {"out", "target.bin"},
      [](OutputPathTest&, const Writer& writer) {
        if (writer.isManager) {
          ExpectNewBytes("out", writer);
@@ -224,14 +245,18 @@ const Row kRows[] = {
        fs::create_symlink(t.victim / "night.wbx", "out");
        return std::string("out");
      },
-     Expect::kSkipped, Expect::kWritten, {"out"},
+     Expect::kSkipped,
+     Expect::kWritten,
+     {"out"},
      [](OutputPathTest&, const Writer& writer) { ExpectNewBytes("out", writer); }},
     {"a link to nothing",
      [](OutputPathTest&, const Writer&) {
        fs::create_symlink("nothing", "out");
        return std::string("out");
      },
-     Expect::kRefused, Expect::kWritten, {"out"},
+     Expect::kRefused,
+     Expect::kWritten,
+     {"out"},
      [](OutputPathTest&, const Writer& writer) { ExpectNewBytes("out", writer); }},
     {"a loop of links",
      [](OutputPathTest&, const Writer&) {
@@ -239,10 +264,15 @@ const Row kRows[] = {
        fs::create_symlink("out", "loop");
        return std::string("out");
      },
-     Expect::kRefused, Expect::kWritten, {"out"},
+     Expect::kRefused,
+     Expect::kWritten,
+     {"out"},
      [](OutputPathTest&, const Writer& writer) { ExpectNewBytes("out", writer); }},
-    {"the writer's own input", [](OutputPathTest&, const Writer& writer) { return writer.input; }, Expect::kRefused,
-     Expect::kSkipped, {}},
+    {"the writer's own input",
+     [](OutputPathTest&, const Writer& writer) { return writer.input; },
+     Expect::kRefused,
+     Expect::kSkipped,
+     {}},
     {"links planted at the temporary names once used",
      [](OutputPathTest& t, const Writer&) {
        WriteFile("out", kOldOutput);
@@ -250,7 +280,9 @@ const Row kRows[] = {
        fs::create_symlink(t.victim / "planted", ".out." + std::to_string(::getpid()) + ".new");
        return std::string("out");
      },
-     Expect::kWritten, Expect::kWritten, {"out"},
+     Expect::kWritten,
+     Expect::kWritten,
+     {"out"},
      [](OutputPathTest&, const Writer& writer) { ExpectNewBytes("out", writer); }},
     {"another user's file, mode 0604",
      [](OutputPathTest& t, const Writer& w) {
@@ -259,7 +291,9 @@ const Row kRows[] = {
        ::chmod("out", 0604);
        return std::string("out");
      },
-     Expect::kWritten, Expect::kWritten, {"out"},
+     Expect::kWritten,
+     Expect::kWritten,
+     {"out"},
      [](OutputPathTest&, const Writer& writer) {
        ExpectNewBytes("out", writer);
        struct stat info {};

@@ -15,8 +15,8 @@
 #include "frontend/GameSoundPlayers.h"
 #include "platform/qt/EventPump.h"
 #include "tests/badinput/FolderSnapshot.h"
-#include "tests/support/WindowFixture.h"
 #include "tests/sound/SoundFiles.h"
+#include "tests/support/WindowFixture.h"
 
 namespace badinput {
 namespace {
@@ -82,15 +82,18 @@ TEST_P(SoundRowTest, IsToldOnceWhenTheCueIsOpenedAndTheGameGoesOnWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SoundRowTest,
     testing::Values(
-        SoundRow{"EventCueMissing", "munchies.wav", std::nullopt, true, "Can't open the sound \"munchies.wav\" for munchiessound: File not found."},
+        SoundRow{"EventCueMissing", "munchies.wav", std::nullopt, true,
+                 "Can't open the sound \"munchies.wav\" for munchiessound: File not found."},
         SoundRow{"EventCueEmpty", "munchies.wav", "", true,
                  "Can't open the sound \"munchies.wav\" for munchiessound: it is empty."},
-        SoundRow{"WaveCueNotAWave", "munchies.wav", testing_support::VoiceFileBytes(40ms), true,
-                 "Can't open the sound \"munchies.wav\" for munchiessound: Could not find RIFF or WAVE identifiers (not a "
-                 "Waveform file)."},
+        SoundRow{
+            "WaveCueNotAWave", "munchies.wav", testing_support::VoiceFileBytes(40ms), true,
+            "Can't open the sound \"munchies.wav\" for munchiessound: Could not find RIFF or WAVE identifiers (not a "
+            "Waveform file)."},
         SoundRow{"EventCueUndecodable", "numnum.wav", kNoise, true,
                  "Can't open the sound \"numnum.wav\" for numnumsound: Missing fmt chunk in WAVE file."},
-        SoundRow{"IntroCueMissing", "woolbix.wav", std::nullopt, false, "Can't open the sound \"woolbix.wav\" for woolbixsound: File not found."},
+        SoundRow{"IntroCueMissing", "woolbix.wav", std::nullopt, false,
+                 "Can't open the sound \"woolbix.wav\" for woolbixsound: File not found."},
         SoundRow{"IntroCueEmpty", "snailz.wav", "", false,
                  "Can't open the sound \"snailz.wav\" for snailzsound: it is empty."},
         SoundRow{"IntroCueUndecodable", "woolbix.wav", kNoise, false,

@@ -32,8 +32,9 @@ TEST_F(WindowTest, AnEmptyLevelListIsToldWhenAGameIsAskedFor) {
   OpenWindow();
   EXPECT_TRUE(boxes.shown.empty());
   Click(form->playthegamebutton);
-  EXPECT_EQ(BoxTexts(),
-            (Texts{"There are no levels to play: no line of the level list levels.lst names a level file that exists."}));
+  EXPECT_EQ(
+      BoxTexts(),
+      (Texts{"There are no levels to play: no line of the level list levels.lst names a level file that exists."}));
   EXPECT_EQ(Visible(), kTitleScreen);
 }
 
@@ -93,8 +94,8 @@ TEST_F(WindowTest, ASoundCueThatFailsToOpenIsReportedOnceAndTheGameGoesOnWithout
   EXPECT_EQ(BoxTexts(), (Texts{munchiesFailure}));
   EXPECT_EQ(session.Levels.LevelCount, 1);  // start-up went on
   Click(form->playthegamebutton);
-  EXPECT_EQ(BoxTexts(),
-            (Texts{munchiesFailure, "Can't open the sound \"woolbix.wav\" for woolbixsound: Unrecognized audio format."}));
+  EXPECT_EQ(BoxTexts(), (Texts{munchiesFailure,
+                               "Can't open the sound \"woolbix.wav\" for woolbixsound: Unrecognized audio format."}));
   EXPECT_EQ(Visible(), kLevelIntroScreen);
   EXPECT_EQ(snailz.starts, 1);
   Click(form->Button1);

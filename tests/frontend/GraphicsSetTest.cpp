@@ -64,7 +64,8 @@ TEST_P(GraphicsSetLinesTest, AcceptsSeventeenLinesAndTakesTheOptionalOnesFromThe
   EXPECT_EQ(lines.LevelListFileName, "levels.lst");
   EXPECT_EQ(lines.TileFileNames.front(), "t0.bmp");
   EXPECT_EQ(lines.TileFileNames.back(), "t10.bmp");
-  EXPECT_EQ(lines.SoundFileNames, (std::array<std::string, 4>{"woolbix.wav", "snailz.wav", "numnum.wav", "munchies.wav"}));
+  EXPECT_EQ(lines.SoundFileNames,
+            (std::array<std::string, 4>{"woolbix.wav", "snailz.wav", "numnum.wav", "munchies.wav"}));
   EXPECT_EQ(lines.SheepNoun, c.sheepNoun);
   EXPECT_EQ(lines.SnailNoun, c.snailNoun);
   EXPECT_EQ(lines.FinalPictureFileName, c.finalPicture);
@@ -72,21 +73,25 @@ TEST_P(GraphicsSetLinesTest, AcceptsSeventeenLinesAndTakesTheOptionalOnesFromThe
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GraphicsSetLinesTest,
-    ::testing::Values(
-        LinesCase{"Empty", "", false, {}, {}, {}},
-        LinesCase{"SixteenLines", Lines(16), false, {}, {}, {}},
-        LinesCase{"SeventeenLines", Lines(17), true, {}, {}, {}},
-        LinesCase{"SeventeenLinesWithoutTheLastLineEnd", Lines(17, "\r\n", false), true, {}, {}, {}},
-        LinesCase{"EighteenLines", Lines(18), true, "Sheep", {}, {}},
-        LinesCase{"NineteenLines", Lines(19), true, "Sheep", "Snails", {}},
-        LinesCase{"TwentyLines", Lines(20), true, "Sheep", "Snails", "final.bmp"},
-        LinesCase{"TheTwentyFirstLineIsIgnored", Lines(21), true, "Sheep", "Snails", "final.bmp"},
-        LinesCase{"LineFeedsAloneMakeOneLine", Lines(20, "\n"), false, {}, {}, {}},
-        LinesCase{"CarriageReturnsAloneEndLines", Lines(20, "\r"), true, "Sheep", "Snails", "final.bmp"},
-        LinesCase{"CtrlZEndsTheFile", Lines(17) + "\x1a" + "Sheep\r\nSnails\r\n", true, {}, {}, {}},
-        LinesCase{"CtrlZBeforeTheSeventeenthLine", Lines(16) + "\x1a" + "munchies.wav\r\n", false, {}, {}, {}},
-        LinesCase{"ALongLineKeeps255CharactersAndTheNextLineReadsNormally",
-                  Lines(17) + std::string(300, 'x') + "\r\nSnails\r\n", true, k255, "Snails", {}}),
+    ::testing::Values(LinesCase{"Empty", "", false, {}, {}, {}},
+                      LinesCase{"SixteenLines", Lines(16), false, {}, {}, {}},
+                      LinesCase{"SeventeenLines", Lines(17), true, {}, {}, {}},
+                      LinesCase{"SeventeenLinesWithoutTheLastLineEnd", Lines(17, "\r\n", false), true, {}, {}, {}},
+                      LinesCase{"EighteenLines", Lines(18), true, "Sheep", {}, {}},
+                      LinesCase{"NineteenLines", Lines(19), true, "Sheep", "Snails", {}},
+                      LinesCase{"TwentyLines", Lines(20), true, "Sheep", "Snails", "final.bmp"},
+                      LinesCase{"TheTwentyFirstLineIsIgnored", Lines(21), true, "Sheep", "Snails", "final.bmp"},
+                      LinesCase{"LineFeedsAloneMakeOneLine", Lines(20, "\n"), false, {}, {}, {}},
+                      LinesCase{"CarriageReturnsAloneEndLines", Lines(20, "\r"), true, "Sheep", "Snails", "final.bmp"},
+                      LinesCase{"CtrlZEndsTheFile", Lines(17) + "\x1a" + "Sheep\r\nSnails\r\n", true, {}, {}, {}},
+                      LinesCase{
+                          "CtrlZBeforeTheSeventeenthLine", Lines(16) + "\x1a" + "munchies.wav\r\n", false, {}, {}, {}},
+                      LinesCase{"ALongLineKeeps255CharactersAndTheNextLineReadsNormally",
+                                Lines(17) + std::string(300, 'x') + "\r\nSnails\r\n",
+                                true,
+                                k255,
+                                "Snails",
+                                {}}),
     [](const ::testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
 
 TEST(GraphicsSetFileTest, AMissingFileIsFatalWithItsOwnMessage) {
@@ -115,7 +120,7 @@ TEST(GraphicsSetFileTest, AFileThatExistsButCannotBeReadIsReportedWithItsName) {
 TEST(GraphicsSetTest, LoadsEachTileAndReportsThoseItCannotLoadByName) {
   GameFolder folder;
   std::vector<std::string> lines = GameFolder::StandardSetLines();
-  lines[2 + 5] = "T5.BMP";   // written for a file system that ignores case
+  lines[2 + 5] = "T5.BMP";        // written for a file system that ignores case
   lines[2 + 6] = "pics\\t6.bmp";  // and with the old directory separator
   folder.WriteGraphicsSet(lines);
   std::filesystem::create_directory(folder.path() / "pics");

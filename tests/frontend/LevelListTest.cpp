@@ -41,12 +41,14 @@ TEST_F(LevelListTest, NumbersOnlyTheLinesThatNameSomethingThatExists) {
   Touch("sub/e.lvl");
   const std::string longName(40, 'l');
   Touch(longName);
-  folder.WriteText("levels.lst", {"a.lvl", "b.lvl", "", "c.lvl", "level d.lvl", "sub", "sub\\E.LVL", longName, "a.lvl"});
+  folder.WriteText("levels.lst",
+                   {"a.lvl", "b.lvl", "", "c.lvl", "level d.lvl", "sub", "sub\\E.LVL", longName, "a.lvl"});
   frontend::ReadLevelList(levels, "levels.lst");
   ASSERT_EQ(levels.LevelCount, 7);
   // The missing b.lvl and the empty line get no number: c.lvl is level 2.
   const std::vector<std::string> expected = {"a.lvl", "c.lvl", "level d.lvl", "sub", "sub\\E.LVL", longName, "a.lvl"};
-  for (int k = 1; k <= levels.LevelCount; ++k) EXPECT_EQ(levels.LevelList[k], expected[static_cast<std::size_t>(k - 1)]);
+  for (int k = 1; k <= levels.LevelCount; ++k)
+    EXPECT_EQ(levels.LevelList[k], expected[static_cast<std::size_t>(k - 1)]);
 }
 
 TEST_F(LevelListTest, StopsAtAHundredLevelsAndTakesNoneFromAListOfNothing) {
@@ -80,19 +82,17 @@ TEST_P(LookUpPasswordTest, TheLastMatchingLevelWithinTheListWinsOrLevelOne) {
   EXPECT_EQ(levels.CurrentLevel, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LookUpPasswordTest,
-                         ::testing::Values(PasswordCase{"PASSWORD", 16, 1},       // the box's own text
-                                           PasswordCase{"turnip", 16, 2},         // case does not count
-                                           PasswordCase{"Paper Clip", 16, 8},     // spaces do
-                                           PasswordCase{"TURNIP ", 16, 1},        // and so does a trailing one
-                                           PasswordCase{"PIANO", 16, 16},
-                                           PasswordCase{"piano", 10, 1},          // beyond the list
-                                           PasswordCase{"turnip", 1, 1},
-                                           PasswordCase{"turnip", 0, 1},          // nothing is compared
-                                           PasswordCase{"t-shirts", 12, 12},
-                                           PasswordCase{"", 16, 1},               // empty matches level 1
-                                           PasswordCase{"", 17, 17},              // ... and every empty entry
-                                           PasswordCase{"", 100, 100}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LookUpPasswordTest,
+    ::testing::Values(PasswordCase{"PASSWORD", 16, 1},                              // the box's own text
+                      PasswordCase{"turnip", 16, 2},                                // case does not count
+                      PasswordCase{"Paper Clip", 16, 8},                            // spaces do
+                      PasswordCase{"TURNIP ", 16, 1},                               // and so does a trailing one
+                      PasswordCase{"PIANO", 16, 16}, PasswordCase{"piano", 10, 1},  // beyond the list
+                      PasswordCase{"turnip", 1, 1}, PasswordCase{"turnip", 0, 1},   // nothing is compared
+                      PasswordCase{"t-shirts", 12, 12}, PasswordCase{"", 16, 1},    // empty matches level 1
+                      PasswordCase{"", 17, 17},                                     // ... and every empty entry
+                      PasswordCase{"", 100, 100}));
 
 }  // namespace
 }  // namespace frontend_test

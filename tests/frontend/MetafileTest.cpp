@@ -48,8 +48,8 @@ TEST_F(MetafileTest, IsDrawnAtItsOwnSizeAtNinetySixPixelsAnInch) {
 
 // The PostScript fonts libwmf asks for are found among the Liberation fonts.
 TEST_F(MetafileTest, TextIsDrawnInTheFontsAtHand) {
-  const QImage picture =
-      Load(Metafile(200, 60, 96).Fill(0, 0, 200, 60, 255, 255, 255).Text(10, 10, 40, "WELL DONE").Bytes());
+  const QImage picture = Load(
+      Metafile(200, 60, 96).Fill(0, 0, 200, 60, 255, 255, 255).Text(10, 10, 40, "WELL DONE").Bytes());
   ASSERT_EQ(picture.size(), QSize(200, 60));
   int dark = 0;
   for (int y = 0; y < picture.height(); ++y)

@@ -74,7 +74,8 @@ TEST_F(MuteTest, ASettingsFileThatCannotBeUsedLeavesTheGameToPlayWithoutABox) {
     form.reset();
     for (auto* player : Players()) player->muted = false;
   }
-  EXPECT_TRUE(frontend::LoadSettings(QString::fromStdString(damaged.string())).Mute) << "the damaged file was not mended";
+  EXPECT_TRUE(frontend::LoadSettings(QString::fromStdString(damaged.string())).Mute)
+      << "the damaged file was not mended";
   EXPECT_TRUE(std::filesystem::is_directory(folderInPlace));
 }
 

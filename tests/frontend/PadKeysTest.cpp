@@ -25,11 +25,13 @@ class PadKeysTest : public ::testing::Test {
 };
 
 TEST_F(PadKeysTest, EachButtonGivesItsKeyOncePerPress) {
-  const std::pair<PadControl, PadAction> buttons[] = {
-      {PadControl::DpadLeft, PadAction::Left}, {PadControl::DpadUp, PadAction::Up},
-      {PadControl::DpadRight, PadAction::Right}, {PadControl::DpadDown, PadAction::Down},
-      {PadControl::A, PadAction::Enter}, {PadControl::B, PadAction::Escape},
-      {PadControl::Start, PadAction::ToggleFullscreen}};
+  const std::pair<PadControl, PadAction> buttons[] = {{PadControl::DpadLeft, PadAction::Left},
+                                                      {PadControl::DpadUp, PadAction::Up},
+                                                      {PadControl::DpadRight, PadAction::Right},
+                                                      {PadControl::DpadDown, PadAction::Down},
+                                                      {PadControl::A, PadAction::Enter},
+                                                      {PadControl::B, PadAction::Escape},
+                                                      {PadControl::Start, PadAction::ToggleFullscreen}};
   for (const auto& [control, action] : buttons) {
     EXPECT_EQ(In(control, 1, 0), (Keys{{action, false}}));
     EXPECT_EQ(In(control, 0, 10), Keys{});

@@ -33,14 +33,14 @@ class PadWindowTest : public WindowTest {
 
   void OpenWithPad() {
     OpenWindow();
-    watcher = std::make_unique<frontend::PadWatcher>(frontend::PadWatcherHooks{
-        [this] {
-          auto source = std::make_unique<FakeControllers>();
-          controllers = source.get();
-          return source;
-        },
-        [this] { return active; }, [this] { return form->WaitingOnCue(); },
-        [this](const frontend::PadKey& key) { form->PressPad(key); }});
+    watcher = std::make_unique<frontend::PadWatcher>(
+        frontend::PadWatcherHooks{[this] {
+                                    auto source = std::make_unique<FakeControllers>();
+                                    controllers = source.get();
+                                    return source;
+                                  },
+                                  [this] { return active; }, [this] { return form->WaitingOnCue(); },
+                                  [this](const frontend::PadKey& key) { form->PressPad(key); }});
     watcher->Look();
   }
   // Pressed and let go, and looked at by the watcher.
@@ -171,9 +171,9 @@ TEST_F(WindowTest, APadOnSdlPlaysTheWindow) {
   WriteGame({OneStepWin()});
   OpenWindow();
   platform::VirtualPad pad;
-  frontend::PadWatcher watcher(frontend::PadWatcherHooks{
-      platform::OpenControllers, [] { return true; }, [this] { return form->WaitingOnCue(); },
-      [this](const frontend::PadKey& key) { form->PressPad(key); }});
+  frontend::PadWatcher watcher(frontend::PadWatcherHooks{platform::OpenControllers, [] { return true; },
+                                                         [this] { return form->WaitingOnCue(); },
+                                                         [this](const frontend::PadKey& key) { form->PressPad(key); }});
   watcher.Look();
   ASSERT_EQ(watcher.Source()->PadCount(), 1);
   // SDL reads a virtual pad's state as it is at each look.

@@ -50,7 +50,7 @@ class PlayAreaViewTest : public ::testing::Test {
 
 TEST_F(PlayAreaViewTest, AFreshCachePaintsAllPositionsColumnByColumnAroundThePlayer) {
   PlacePlayer(20, 30);
-  PlaceBit(16, 26, rules::Wall);  // the top-left position
+  PlaceBit(16, 26, rules::Wall);   // the top-left position
   PlaceBit(25, 35, rules::Sheep);  // the bottom-right one
   frontend::ResetViewCache(cache);
   EXPECT_EQ(Redraw(), 100);

@@ -42,7 +42,8 @@ class PlayAreaWindowTest : public WindowTest {
 
 TEST_F(PlayAreaWindowTest, ShowsTheTilesAroundThePlayerAndRepaintsOnlyWhatChanged) {
   using rules::Wall;
-  WriteGame({OneStepWin().Set(12, 12, Wall).Set(6, 6, rules::Door).Set(15, 15, rules::Snail).Set(40, 40, rules::Sheep)});
+  WriteGame(
+      {OneStepWin().Set(12, 12, Wall).Set(6, 6, rules::Door).Set(15, 15, rules::Snail).Set(40, 40, rules::Sheep)});
   OpenWindow();
   PlayFromTitle();
   EXPECT_EQ(form->LastRedrawPainted(), 100);

@@ -9,8 +9,8 @@
 
 #include "frontend/GameSoundPlayers.h"
 #include "platform/qt/EventPump.h"
-#include "tests/support/WindowFixture.h"
 #include "tests/sound/SoundFiles.h"
+#include "tests/support/WindowFixture.h"
 
 namespace frontend_test {
 namespace {
@@ -30,11 +30,11 @@ TEST_F(WindowTest, TheIntroPlaysRealSoundsToTheirEndBeforeItsButtonIsShown) {
     ~WindowFirst() { window.reset(); }
   } windowFirst{form};
   std::vector<Controls> seen;
-  frontend::FormPlatform platform{boxes, players.munchies(), players.numnum(), players.woolbix(), players.snailz(),
-                                  [&] {
-                                    seen.push_back(Visible());
-                                    platform::ProcessEventsExceptInput();
-                                  }};
+  frontend::FormPlatform platform{
+      boxes, players.munchies(), players.numnum(), players.woolbix(), players.snailz(), [&] {
+        seen.push_back(Visible());
+        platform::ProcessEventsExceptInput();
+      }};
   form = std::make_unique<frontend::TForm1>(session, platform);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

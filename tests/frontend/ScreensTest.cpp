@@ -144,8 +144,16 @@ TEST_F(WindowTest, SnailsEatingTwoSheepInOneTickAskTheirCueTwiceWithoutRestartin
   // Two walled-in sheep, each with a snail beside it; a third sheep far off
   // keeps the level going.
   WriteGame({OneStepWin()
-                 .Set(30, 30, Sheep).Set(29, 30, Wall).Set(30, 29, Wall).Set(30, 31, Wall).Set(31, 30, Snail)
-                 .Set(30, 40, Sheep).Set(29, 40, Wall).Set(30, 39, Wall).Set(30, 41, Wall).Set(31, 40, Snail)});
+                 .Set(30, 30, Sheep)
+                 .Set(29, 30, Wall)
+                 .Set(30, 29, Wall)
+                 .Set(30, 31, Wall)
+                 .Set(31, 30, Snail)
+                 .Set(30, 40, Sheep)
+                 .Set(29, 40, Wall)
+                 .Set(30, 39, Wall)
+                 .Set(30, 41, Wall)
+                 .Set(31, 40, Snail)});
   OpenWindow();
   PlayFromTitle();
   Tick();
@@ -216,7 +224,9 @@ TEST_P(OneLevelTest, AWinEndsTheGameAndALossPlaysTheLevelAgain) {
 INSTANTIATE_TEST_SUITE_P(Cases, OneLevelTest,
                          ::testing::Values(OneLevelCase{"Won", OneStepWin(), true, kFinalScreen},
                                            OneLevelCase{"Lost", SnailTakesTheSheep(), false, kLevelIntroScreen}),
-                         [](const ::testing::TestParamInfo<OneLevelCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OneLevelCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(WindowTest, EscapeDuringPlayGoesBackToTheTitleAtOnce) {
   WriteGame({OneStepWin()});

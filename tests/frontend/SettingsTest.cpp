@@ -32,8 +32,8 @@ class SettingsTest : public ::testing::Test {
 };
 
 TEST_F(SettingsTest, WhatIsSavedIsLoadedAgainInAFolderMadeForIt) {
-  for (const GameSettings& settings : {GameSettings{}, GameSettings{3, true, true}, GameSettings{std::nullopt, false, true},
-                                       GameSettings{8, false, false}}) {
+  for (const GameSettings& settings : {GameSettings{}, GameSettings{3, true, true},
+                                       GameSettings{std::nullopt, false, true}, GameSettings{8, false, false}}) {
     ASSERT_TRUE(frontend::SaveSettings(File(), settings));
     EXPECT_EQ(frontend::LoadSettings(File()), settings);
   }

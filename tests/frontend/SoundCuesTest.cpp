@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/GameFolder.h"
 #include "tests/sound/FakeSoundPlayer.h"
+#include "tests/support/GameFolder.h"
 
 namespace frontend_test {
 

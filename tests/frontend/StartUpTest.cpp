@@ -54,26 +54,27 @@ TEST_P(StartUpDeathTest, EndsWithItsMessageBeforeTheWindowIsShown) {
       testing::ExitedWithCode(0), std::string("\\[Error\\|") + GetParam().message + "\\|stop\\|windows shown: 0\\]");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartUpDeathTest,
-    ::testing::Values(
-        FatalCase{"NoGraphicsSet", [](const GameFolder& f) { std::filesystem::remove(f.path() / "gfx.dat"); },
-                  "GFX\\.DAT doesn't exist\\. I want\\. I want\\."},
-        FatalCase{"SixteenLines",
-                  [](const GameFolder& f) {
-                    std::vector<std::string> lines = GameFolder::StandardSetLines();
-                    lines.resize(16);
-                    f.WriteText("gfx.dat", lines);
-                  },
-                  "GFX\\.DAT is a pile of shite\\. Oh bugger\\."},
-        FatalCase{"NoLevelList",
-                  [](const GameFolder& f) {
-                    std::vector<std::string> lines = GameFolder::StandardSetLines();
-                    lines[1] = "Farm Levels.lst";
-                    f.WriteText("gfx.dat", lines);
-                  },
-                  "Can't find Farm Levels\\.lst\\. Oh bugger\\."}),
-    [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StartUpDeathTest,
+                         ::testing::Values(FatalCase{"NoGraphicsSet",
+                                                     [](const GameFolder& f) {
+                                                       std::filesystem::remove(f.path() / "gfx.dat");
+                                                     },
+                                                     "GFX\\.DAT doesn't exist\\. I want\\. I want\\."},
+                                           FatalCase{"SixteenLines",
+                                                     [](const GameFolder& f) {
+                                                       std::vector<std::string> lines = GameFolder::StandardSetLines();
+                                                       lines.resize(16);
+                                                       f.WriteText("gfx.dat", lines);
+                                                     },
+                                                     "GFX\\.DAT is a pile of shite\\. Oh bugger\\."},
+                                           FatalCase{"NoLevelList",
+                                                     [](const GameFolder& f) {
+                                                       std::vector<std::string> lines = GameFolder::StandardSetLines();
+                                                       lines[1] = "Farm Levels.lst";
+                                                       f.WriteText("gfx.dat", lines);
+                                                     },
+                                                     "Can't find Farm Levels\\.lst\\. Oh bugger\\."}),
+                         [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, OpensCentredOnTheTitleScreenWithThePlayButtonFocused) {
   WriteGame({OneStepWin()});
@@ -100,8 +101,8 @@ TEST_F(WindowTest, OpensCentredOnTheTitleScreenWithThePlayButtonFocused) {
 TEST_F(WindowTest, TabGoesRoundTheTitleScreensControlsInTheirOrder) {
   WriteGame({OneStepWin()});
   OpenWindow();
-  const std::vector<QWidget*> order = {form->exitbutton, form->aboutbutton, form->PasswordBox,
-                                       form->playthegamebutton, form->exitbutton};
+  const std::vector<QWidget*> order = {form->exitbutton, form->aboutbutton, form->PasswordBox, form->playthegamebutton,
+                                       form->exitbutton};
   for (QWidget* next : order) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -153,8 +154,10 @@ TEST_F(WindowTest, ControlsStandWhereTheFormPutsThem) {
        widget(f.playthegamebutton, f.playthegamebutton->text())},
       {{"exitbutton", QRect(88, 352, 225, 41), 13, false, "E&xit"}, widget(f.exitbutton, f.exitbutton->text())},
       {{"Button1", QRect(112, 368, 169, 33), 12, false, {}}, widget(f.Button1, f.Button1->text())},
-      {{"nextlevelbutton", QRect(16, 176, 369, 57), 16, true, {}}, widget(f.nextlevelbutton, f.nextlevelbutton->text())},
-      {{"aboutbutton", QRect(88, 288, 225, 41), 13, false, "&About the Game"}, widget(f.aboutbutton, f.aboutbutton->text())},
+      {{"nextlevelbutton", QRect(16, 176, 369, 57), 16, true, {}},
+       widget(f.nextlevelbutton, f.nextlevelbutton->text())},
+      {{"aboutbutton", QRect(88, 288, 225, 41), 13, false, "&About the Game"},
+       widget(f.aboutbutton, f.aboutbutton->text())},
       {{"PasswordBox", QRect(88, 400, 225, 22), 12, true, "PASSWORD"}, widget(f.PasswordBox, f.PasswordBox->text())},
   };
   for (const auto& [want, seen] : places) {

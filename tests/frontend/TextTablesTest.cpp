@@ -9,12 +9,18 @@ namespace {
 
 using frontend::TextTables;
 
-const std::vector<std::string> kMessages = {
-    "Cool! Onto the next level ..", "Level completed", "Another one bites the dust", "Ooga booga", "Kewl",
-    "Groovy", "Wibble", "Nada nada woopdee", "Flink zoink baa"};
-const std::vector<std::string> kCaptions = {"&OK",        "&Sorted",       "&Ibble",        "Duh .. d'&okay",
-                                            "Ecke ecke &f'tang", "&Nanu nanu", "Bg&ar fnibble", "Tweet tweet&!",
-                                            "&Zing",      "U&dder"};
+const std::vector<std::string> kMessages = {"Cool! Onto the next level ..",
+                                            "Level completed",
+                                            "Another one bites the dust",
+                                            "Ooga booga",
+                                            "Kewl",
+                                            "Groovy",
+                                            "Wibble",
+                                            "Nada nada woopdee",
+                                            "Flink zoink baa"};
+const std::vector<std::string> kCaptions = {
+    "&OK",        "&Sorted",       "&Ibble",        "Duh .. d'&okay", "Ecke ecke &f'tang",
+    "&Nanu nanu", "Bg&ar fnibble", "Tweet tweet&!", "&Zing",          "U&dder"};
 
 TextTables Filled(std::uint32_t clockMs) {
   platform::ManualClock clock(clockMs);
@@ -34,7 +40,8 @@ TEST(TextTablesTest, CaptionsAndMessagesGoRoundTheirTablesInOrderFromTheirStart)
     const int messageStart = tables.MessageIndex;
     for (int i = 0; i < 25; ++i) {
       EXPECT_EQ(frontend::TakeButtonCaption(tables), kCaptions[static_cast<std::size_t>((captionStart - 1 + i) % 10)]);
-      EXPECT_EQ(frontend::TakeCompletionMessage(tables), kMessages[static_cast<std::size_t>((messageStart - 1 + i) % 9)]);
+      EXPECT_EQ(frontend::TakeCompletionMessage(tables),
+                kMessages[static_cast<std::size_t>((messageStart - 1 + i) % 9)]);
     }
   }
 }
@@ -53,9 +60,9 @@ TEST(TextTablesTest, TheStartsAreDrawnOverTheWholeTableFromTheClock) {
 
 TEST(TextTablesTest, PasswordsBelongToLevelsTwoToSixteen) {
   const TextTables tables = Filled(0);
-  const std::vector<std::string> words = {"TURNIP",   "OTTER", "YAK",      "EYEBROW", "NEWT",
+  const std::vector<std::string> words = {"TURNIP",   "OTTER",      "YAK",      "EYEBROW",  "NEWT",
                                           "KIDNEY",   "PAPER CLIP", "SLIPPERS", "KERPLUNK", "LULU",
-                                          "T-SHIRTS", "BOOM",  "TITTER",   "LLAMA",   "PIANO"};
+                                          "T-SHIRTS", "BOOM",       "TITTER",   "LLAMA",    "PIANO"};
   for (int level = 1; level <= 100; ++level) {
     SCOPED_TRACE(level);
     const std::string expected = level >= 2 && level <= 16 ? words[static_cast<std::size_t>(level - 2)] : "";

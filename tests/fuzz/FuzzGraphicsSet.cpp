@@ -13,8 +13,8 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "frontend/logic/FatalSetUpError.h"
 #include "frontend/GraphicsSet.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 #include "platform/qt/ErrorReport.h"
@@ -131,8 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> lines = LinesOf(bytes);
   // The reader reads the first 20 lines at most; a zero byte in any of them is no text.
   const auto read = lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(lines.size(), 20));
-  const bool zeroBytes =
-      std::any_of(lines.begin(), read, [](const std::string& line) { return line.find('\0') != std::string::npos; });
+  const bool zeroBytes = std::any_of(lines.begin(), read,
+                                     [](const std::string& line) { return line.find('\0') != std::string::npos; });
 
   frontend::GraphicsSet set;
   set.FinalPictureFileName = frontend::kDefaultFinalPictureFileName;

@@ -161,11 +161,17 @@ class FaultySysCalls final : public platform::SysCalls {
   int Stat(const char* path, struct stat* info) const override { return Faulted() ? -1 : SysCalls::Stat(path, info); }
   int Fstat(int fd, struct stat* info) const override { return Faulted() ? -1 : SysCalls::Fstat(fd, info); }
   int Fchmod(int fd, mode_t mode) const override { return Faulted() ? -1 : SysCalls::Fchmod(fd, mode); }
-  int Fchown(int fd, uid_t owner, gid_t group) const override { return Faulted() ? -1 : SysCalls::Fchown(fd, owner, group); }
+  int Fchown(int fd, uid_t owner, gid_t group) const override {
+    return Faulted() ? -1 : SysCalls::Fchown(fd, owner, group);
+  }
   int Ftruncate(int fd, off_t length) const override { return Faulted() ? -1 : SysCalls::Ftruncate(fd, length); }
-  int Fcntl(int fd, int command, int argument) const override { return Faulted() ? -1 : SysCalls::Fcntl(fd, command, argument); }
+  int Fcntl(int fd, int command, int argument) const override {
+    return Faulted() ? -1 : SysCalls::Fcntl(fd, command, argument);
+  }
   int Chdir(const char* path) const override { return Faulted() ? -1 : SysCalls::Chdir(path); }
-  ssize_t GetRandom(void* buffer, size_t size) const override { return Faulted() ? -1 : SysCalls::GetRandom(buffer, size); }
+  ssize_t GetRandom(void* buffer, size_t size) const override {
+    return Faulted() ? -1 : SysCalls::GetRandom(buffer, size);
+  }
 
   // A folder refused here is one the install must write gfx.dat in place in.
   int Access(const char* path, int mode) const override {

@@ -12,11 +12,11 @@
 namespace {
 
 using testing_support::LevelBuilder;
+using testing_support::Outcome;
 using testing_support::ReadFile;
+using testing_support::RunTool;
 using testing_support::TempDir;
 using testing_support::WriteFile;
-using testing_support::Outcome;
-using testing_support::RunTool;
 
 std::string Rows(char fill = '.') {
   std::string rows;
@@ -123,7 +123,8 @@ TEST(LevelCommandsTest, CheckNamesTheFaultyFileAndCell) {
 
   const std::vector<std::pair<std::string, std::string>> faults = {
       {"odd.lvl", "cell (12, 34) holds 42, which is no cell code (0 to 10)"},
-      {"short.lvl", "Read beyond end of file: the file has 162 bytes of 2602, so cell (3, 8) and all after it are missing"},
+      {"short.lvl",
+       "Read beyond end of file: the file has 162 bytes of 2602, so cell (3, 8) and all after it are missing"},
       {"empty.lvl", "Read beyond end of file: the file has 0 bytes of 2602, no cell at all"},
       {"crowd.lvl", "more than 255 snails (the 256th at (5, 0))"},
       {"missing.lvl", "File not found"},
@@ -148,7 +149,8 @@ TEST(LevelCommandsTest, DecompileRefusesWhatTheGameCannotLoad) {
   const Outcome o = RunTool({"decompile", dir / "odd.lvl"});
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
-  EXPECT_EQ(o.err, "error: Level file " + (dir / "odd.lvl") + ": cell (50, 50) holds 11, which is no cell code (0 to 10)\n");
+  EXPECT_EQ(o.err,
+            "error: Level file " + (dir / "odd.lvl") + ": cell (50, 50) holds 11, which is no cell code (0 to 10)\n");
   const Outcome s = RunTool({"decompile", dir / "short.lvl"});
   EXPECT_EQ(s.status, 1);
   EXPECT_NE(s.err.find("the file has 52 bytes; a level file has 2602 (cell (1, 0) and all after it are missing)"),

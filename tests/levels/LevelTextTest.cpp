@@ -129,7 +129,8 @@ TEST(LevelTextTest, EdgesOfWhatIsAccepted) {
 
 TEST(LevelTextTest, ColumnMajorRoundTripOfEveryCode) {
   testing_support::LevelBuilder level(200);
-  for (std::uint8_t code = 0; code <= rules::kHighestCellCode; ++code) level.Set(code, 0, code).Set(50, 50 - code, code);
+  for (std::uint8_t code = 0; code <= rules::kHighestCellCode; ++code)
+    level.Set(code, 0, code).Set(50, 50 - code, code);
   level.Set(3, 7, rules::Wall).Set(50, 0, rules::Sheep).Set(0, 50, rules::Snail);
   const std::string text = tool::WriteLevelText(level.bytes(), "t.lvl");
 
@@ -145,7 +146,7 @@ TEST(LevelTextTest, ColumnMajorRoundTripOfEveryCode) {
   ASSERT_EQ(lines.size(), 52u);
   EXPECT_EQ(lines[0], "needed 200");
   EXPECT_EQ(lines[1].substr(0, 11), ".#DkBGsSF@*");  // row 0 runs along x
-  EXPECT_EQ(lines[8][3], '#');                         // (3, 7): line 8, character 4
+  EXPECT_EQ(lines[8][3], '#');                       // (3, 7): line 8, character 4
   EXPECT_EQ(lines[1][50], 's');
   EXPECT_EQ(lines[51][0], 'S');
   EXPECT_EQ(tool::ParseLevelText(text, "t.txt"), level.bytes());

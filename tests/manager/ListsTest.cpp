@@ -89,7 +89,8 @@ TEST_F(ManagerTest, OpeningADirectoryListsItsSetsWithNothingPicked) {
   const QStringList rows = TreeRows(form->directories->model());
   ASSERT_GE(rows.size(), 4);
   EXPECT_EQ(rows.first(), form->directories->Drive());
-  for (int row = 0; row < rows.size(); ++row) EXPECT_EQ(rows[row].indexOf(QRegularExpression("\\S")), 2 * row) << rows[row].toStdString();
+  for (int row = 0; row < rows.size(); ++row)
+    EXPECT_EQ(rows[row].indexOf(QRegularExpression("\\S")), 2 * row) << rows[row].toStdString();
   QStringList lastThree;
   for (const QString& row : rows.mid(rows.size() - 3)) lastThree.append(row.trimmed());
   EXPECT_EQ(lastThree, (QStringList{"start", "sub", "deeper"}));

@@ -39,8 +39,14 @@ TEST_F(ManagerTest, LaysOutEveryControlOfTheDialog) {
       {"files", {16, 16, 177, 217}, "Liberation Sans", true},
       {"drives", {208, 16, 161, 22}, "Liberation Sans", true},
       {"directories", {208, 48, 161, 217}, "Liberation Sans", true},
-      {"Label1", {16, 320, arial.horizontalAdvance(QStringLiteral("Current graphics set:")), 16}, "Liberation Sans", false},
-      {"currentdescription", {16, 344, QFontMetrics(window.currentdescription->font()).horizontalAdvance(QStringLiteral("In use")), 16}, "Liberation Sans", true},
+      {"Label1",
+       {16, 320, arial.horizontalAdvance(QStringLiteral("Current graphics set:")), 16},
+       "Liberation Sans",
+       false},
+      {"currentdescription",
+       {16, 344, QFontMetrics(window.currentdescription->font()).horizontalAdvance(QStringLiteral("In use")), 16},
+       "Liberation Sans",
+       true},
       {"filedescription", {16, 272, 0, 16}, "Liberation Sans", true},
       {"Button1", {16, 240, 177, 25}, "Liberation Sans", false},
   };
@@ -160,8 +166,10 @@ TEST_F(ManagerTest, AStartDirectoryAtTheRootGetsNoDoubledSeparator) {
   EXPECT_EQ(sys.created[0].rfind('/'), 0u) << sys.created[0];
   EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("Can't write /gfx.dat: File access denied.")});
 
-  for (const auto& [directory, joined] : {std::pair{"/", "/gfx.dat"}, {"/home/ann", "/home/ann/gfx.dat"},
-                                          {"/home/ann/", "/home/ann/gfx.dat"}, {"C:\\", "C:\\gfx.dat"}})
+  for (const auto& [directory, joined] : {std::pair{"/", "/gfx.dat"},
+                                          {"/home/ann", "/home/ann/gfx.dat"},
+                                          {"/home/ann/", "/home/ann/gfx.dat"},
+                                          {"C:\\", "C:\\gfx.dat"}})
     EXPECT_EQ(woolart::FileInDirectory(directory, "gfx.dat"), joined) << directory;
 }
 

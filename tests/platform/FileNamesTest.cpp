@@ -51,9 +51,9 @@ TEST(FileNamesTest, EntryExistsForAnyKindOfEntry) {
 // The old platform wrote names in code page 1252; here they are UTF-8.
 TEST(FileNamesTest, ANameInCodePage1252FindsItsFileInUtf8) {
   testing_support::TempDir dir;
-  testing_support::WriteFile(dir.path() / "w\xc3\xa4ll.bmp", "w");          // wäll.bmp
-  testing_support::WriteFile(dir.path() / "\xe2\x82\xac.wav", "e");           // €.wav
-  testing_support::WriteFile(dir.path() / "caf\xe9.lvl", "old");              // a name of bytes, kept as it is
+  testing_support::WriteFile(dir.path() / "w\xc3\xa4ll.bmp", "w");   // wäll.bmp
+  testing_support::WriteFile(dir.path() / "\xe2\x82\xac.wav", "e");  // €.wav
+  testing_support::WriteFile(dir.path() / "caf\xe9.lvl", "old");     // a name of bytes, kept as it is
   const std::string root = dir.path().string() + "/";
   EXPECT_EQ(ResolveFileName(root + "W\xe4LL.BMP"), root + "w\xc3\xa4ll.bmp");
   EXPECT_EQ(ResolveFileName(root + "\x80.WAV"), root + "\xe2\x82\xac.wav");

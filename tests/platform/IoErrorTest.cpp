@@ -8,17 +8,17 @@ namespace {
 
 TEST(IoErrorTest, TextsOfTheCodes) {
   const std::pair<int, const char*> cases[] = {
-      {2, "File not found"},      {3, "Invalid filename"},       {4, "Too many open files"},
-      {5, "File access denied"},  {15, "Invalid drive"},         {100, "Read beyond end of file"},
-      {101, "Disk full"},         {106, "Invalid numeric input"}, {162, "I/O error 162"},
-      {1, "I/O error 1"},         {1028, "I/O error 1028"},
+      {2, "File not found"},     {3, "Invalid filename"},        {4, "Too many open files"},
+      {5, "File access denied"}, {15, "Invalid drive"},          {100, "Read beyond end of file"},
+      {101, "Disk full"},        {106, "Invalid numeric input"}, {162, "I/O error 162"},
+      {1, "I/O error 1"},        {1028, "I/O error 1028"},
   };
   for (const auto& [code, text] : cases) EXPECT_EQ(platform::IoErrorText(code), text) << code;
 }
 
 TEST(IoErrorTest, SystemErrorsMapToTheOldCodes) {
   const std::pair<int, int> cases[] = {
-      {ENOENT, 2}, {ENOTDIR, 2}, {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4}, {EACCES, 5},
+      {ENOENT, 2}, {ENOTDIR, 2}, {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4},   {EACCES, 5},
       {EPERM, 5},  {EISDIR, 5},  {EROFS, 5},        {ENXIO, 15}, {ENOSPC, 101}, {EIO, 162},
   };
   for (const auto& [err, code] : cases) EXPECT_EQ(platform::IoCodeFromErrno(err), code) << err;

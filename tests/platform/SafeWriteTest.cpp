@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <iterator>
 #include <span>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 

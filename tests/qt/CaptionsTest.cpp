@@ -19,8 +19,10 @@ QImage Drawn(const QString& text, bool asCaption) {
   QPainter painter(&image);
   painter.setFont(LabelFont());
   painter.setPen(Qt::black);
-  if (asCaption) platform::DrawCaption(painter, image.rect(), Qt::AlignLeft | Qt::AlignTop, text);
-  else painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  if (asCaption)
+    platform::DrawCaption(painter, image.rect(), Qt::AlignLeft | Qt::AlignTop, text);
+  else
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   return image;
 }
 
@@ -28,7 +30,8 @@ QImage Drawn(const QString& text, bool asCaption) {
 TEST(CaptionsTest, ADoubledAmpersandShowsOne) {
   EXPECT_EQ(Drawn(QStringLiteral("R&&D"), true), Drawn(QStringLiteral("R&D"), false));
   const QFontMetrics metrics(LabelFont());
-  EXPECT_EQ(platform::CaptionSize(metrics, QStringLiteral("R&&D")).width(), metrics.horizontalAdvance(QStringLiteral("R&D")));
+  EXPECT_EQ(platform::CaptionSize(metrics, QStringLiteral("R&&D")).width(),
+            metrics.horizontalAdvance(QStringLiteral("R&D")));
 }
 
 // A single & is not shown; the character after it is underlined, and only

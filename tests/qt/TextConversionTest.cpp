@@ -14,11 +14,15 @@ TEST(TextConversionTest, DataBytesBecomeTheTextsTheyWereWrittenAs) {
   } cases[] = {
       {"", ""},
       {"Mr Woolbix! 10 sheep", "Mr Woolbix! 10 sheep"},
-      {"Sch\xE4""fchen", QString::fromUtf8("Schäfchen")},        // old ANSI text
-      {"Sch\xC3\xA4""fchen", QString::fromUtf8("Schäfchen")},    // written here, in UTF-8
+      {"Sch\xE4"
+       "fchen",
+       QString::fromUtf8("Schäfchen")},  // old ANSI text
+      {"Sch\xC3\xA4"
+       "fchen",
+       QString::fromUtf8("Schäfchen")},  // written here, in UTF-8
       {"\x80 5 \x93quoted\x94 \x85", QString::fromUtf8("€ 5 “quoted” …")},
       {"\x81\x8D\x8F\x90\x9D", QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
-      {"\xFF\xC3", QString::fromUtf8("ÿÃ")},                    // a UTF-8 lead byte cut short
+      {"\xFF\xC3", QString::fromUtf8("ÿÃ")},  // a UTF-8 lead byte cut short
       {std::string("a\0b", 3), QString::fromUtf16(u"a\0b", 3)},
   };
   for (const auto& c : cases) {
@@ -32,7 +36,9 @@ TEST(TextConversionTest, TextsGoBackToTheOldCodePage) {
     std::string bytes;
   } cases[] = {
       {"level1.lev", "level1.lev"},
-      {QString::fromUtf8("Schäfchen €"), "Sch\xE4""fchen \x80"},
+      {QString::fromUtf8("Schäfchen €"),
+       "Sch\xE4"
+       "fchen \x80"},
       {QString::fromUtf8("“ÿ”"), "\x93\xFF\x94"},
       {QString::fromUtf8("羊"), "?"},
       {QString::fromUtf8("🐑!"), "?!"},  // one character outside the basic plane
@@ -47,7 +53,10 @@ TEST(TextConversionTest, TextsGoBackToTheOldCodePage) {
 }
 
 TEST(TextConversionTest, FileNamesKeepTheirBytes) {
-  for (const std::string name : {"gfx.dat", "sets/Sch\xC3\xA4""fchen.wbx", "LEVELS\\ONE.LEV"}) {
+  for (const std::string name : {"gfx.dat",
+                                 "sets/Sch\xC3\xA4"
+                                 "fchen.wbx",
+                                 "LEVELS\\ONE.LEV"}) {
     EXPECT_EQ(platform::ToFileName(platform::FromFileName(name)), name);
   }
 }

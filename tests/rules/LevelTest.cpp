@@ -14,7 +14,7 @@ TEST_F(LevelTest, ReadsTheCellsColumnByColumnAndNumbersCreaturesInFileOrder) {
   LevelBuilder level(7);
   level.Set(3, 4, Sheep).Set(1, 7, Sheep).Set(50, 50, Sheep);
   level.Set(20, 2, Snail).Set(20, 1, Snail);
-  level.Set(5, 5, Player).Set(6, 0, Player);                  // the later one in file order starts
+  level.Set(5, 5, Player).Set(6, 0, Player);                   // the later one in file order starts
   level.Set(9, 9, SheepGenerator).Set(30, 3, SheepGenerator);  // only the last breeds
   Start(level);
 

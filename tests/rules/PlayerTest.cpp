@@ -43,7 +43,13 @@ TEST_F(PlayerTest, MovesAndWhatTheyDo) {
       {"into a snail", 10, 10, [](LevelBuilder& l) { l.Set(10, 11, Snail); }, kDown, 10, 10, kRefused, nothing},
       {"into the generator", 10, 10, [](LevelBuilder& l) { l.Set(10, 9, SheepGenerator); }, kUp, 10, 10, kRefused,
        nothing},
-      {"onto a sheep", 10, 10, [](LevelBuilder& l) { l.Set(9, 10, Sheep).Set(30, 30, Sheep); }, kLeft, 9, 10,
+      {"onto a sheep",
+       10,
+       10,
+       [](LevelBuilder& l) { l.Set(9, 10, Sheep).Set(30, 30, Sheep); },
+       kLeft,
+       9,
+       10,
        {"SheepEatenByPlayer", "StatusChanged", "ViewChanged"},
        [](const GameState& s) {
          EXPECT_EQ(s.SheepEaten, 1);
@@ -66,20 +72,21 @@ TEST_F(PlayerTest, MovesAndWhatTheyDo) {
        [](const GameState& s) { EXPECT_EQ(s.SnailTable[1].Alive, 1); }},
       {"a block onto a block", 10, 10, [](LevelBuilder& l) { l.Set(9, 10, PushableBlock).Set(8, 10, PushableBlock); },
        kLeft, 10, 10, kRefused, nothing},
-      {"a block onto a sheep", 10, 10, [](LevelBuilder& l) { l.Set(11, 10, PushableBlock).Set(12, 10, Sheep); },
-       kRight, 10, 10, kRefused, nothing},
+      {"a block onto a sheep", 10, 10, [](LevelBuilder& l) { l.Set(11, 10, PushableBlock).Set(12, 10, Sheep); }, kRight,
+       10, 10, kRefused, nothing},
       {"a block off the left edge", 1, 10, [](LevelBuilder& l) { l.Set(0, 10, PushableBlock); }, kLeft, 0, 10, kMoved,
        [](const GameState& s) { EXPECT_EQ(s.Grid(-1, 10), PushableBlock); }},
       {"a block onto row 50", 10, 48, [](LevelBuilder& l) { l.Set(10, 49, PushableBlock); }, kDown, 10, 49, kMoved,
        [](const GameState& s) { EXPECT_EQ(s.Grid(10, 50), PushableBlock); }},
-      {"onto a freezer", 10, 10,
-       [](LevelBuilder& l) { l.Set(11, 10, FreezerTile).Set(15, 13, Wall).Set(7, 7, Key); }, kRight, 11, 10, kMoved,
+      {"onto a freezer", 10, 10, [](LevelBuilder& l) { l.Set(11, 10, FreezerTile).Set(15, 13, Wall).Set(7, 7, Key); },
+       kRight, 11, 10, kMoved,
        [](const GameState& s) {
          for (int x = 7; x <= 15; ++x)
            for (int y = 7; y <= 13; ++y) {
-             const std::uint8_t want = (x == 15 && y == 13) ? Wall : (x == 7 && y == 7) ? Key
-                                       : (x == 11 && y == 10)                      ? Player
-                                                                                   : FrozenTile;
+             const std::uint8_t want = (x == 15 && y == 13)   ? Wall
+                                       : (x == 7 && y == 7)   ? Key
+                                       : (x == 11 && y == 10) ? Player
+                                                              : FrozenTile;
              EXPECT_EQ(s.Grid(x, y), want) << x << "," << y;
            }
          EXPECT_EQ(s.Grid(6, 10), Empty);
@@ -87,10 +94,9 @@ TEST_F(PlayerTest, MovesAndWhatTheyDo) {
          EXPECT_EQ(s.Grid(11, 6), Empty);
          EXPECT_EQ(s.Grid(11, 14), Empty);
        }},
-      {"a freezer near the edge reaches the margin", 1, 0, [](LevelBuilder& l) { l.Set(0, 0, FreezerTile); }, kLeft,
-       0, 0, kMoved, [](const GameState& s) { EXPECT_EQ(s.Grid(-4, -3), FrozenTile); }},
-      {"onto a stale player cell", 10, 10, [](LevelBuilder& l) { l.Set(10, 9, Player); }, kUp, 10, 9, kMoved,
-       nothing},
+      {"a freezer near the edge reaches the margin", 1, 0, [](LevelBuilder& l) { l.Set(0, 0, FreezerTile); }, kLeft, 0,
+       0, kMoved, [](const GameState& s) { EXPECT_EQ(s.Grid(-4, -3), FrozenTile); }},
+      {"onto a stale player cell", 10, 10, [](LevelBuilder& l) { l.Set(10, 9, Player); }, kUp, 10, 9, kMoved, nothing},
       {"left from column 0", 0, 10, none, kLeft, 0, 10, kRefused, nothing},
       {"up from row 0", 10, 0, none, kUp, 10, 0, kRefused, nothing},
       {"right from column 49", 49, 10, none, kRight, 49, 10, kRefused, nothing},

@@ -14,8 +14,8 @@ void Steps(Game& game, platform::ManualClock& clock, int steps) {
 }
 
 TEST_F(SheepTest, EntersOnlyEmptyCells) {
-  const std::uint8_t blockers[] = {Wall, Door, Key, PushableBlock, SheepGenerator, Sheep,
-                                   Snail, FreezerTile, Player, FrozenTile};
+  const std::uint8_t blockers[] = {Wall,  Door,  Key,         PushableBlock, SheepGenerator,
+                                   Sheep, Snail, FreezerTile, Player,        FrozenTile};
   for (std::uint8_t code : blockers) {
     SCOPED_TRACE(static_cast<int>(code));
     LevelBuilder level;
@@ -66,7 +66,8 @@ TEST_F(SheepTest, ASheepLeavingColumn50NeverComesBack) {
 
 TEST_F(SheepTest, ABlockedHeadingTriesLaterHeadingsInTheSameStep) {
   // Heading Up, blocked; it keeps its heading (draw 3 or 4), then draws Down and moves at once.
-  const std::uint32_t ms = FindClock([](platform::Generator& g) { return g.Random(5) >= 3 && g.Random(4) + 1 == Down; });
+  const std::uint32_t ms = FindClock(
+      [](platform::Generator& g) { return g.Random(5) >= 3 && g.Random(4) + 1 == Down; });
   Play(LevelBuilder().Set(10, 9, Wall).Set(10, 10, Sheep).Set(30, 30, Player));
   state.SheepTable[1].Direction = Up;
   clock.Set(ms);

@@ -59,9 +59,8 @@ TEST_P(BundledLevel, IsWonByItsScript) {
   ASSERT_TRUE(fs::exists(level)) << level;
   ASSERT_TRUE(fs::exists(script)) << script;
   int status = -1;
-  const std::string out = Output(Quoted(WOOLBIX_TOOL) + " run " + Quoted(level) + " --clock " + s.clock + " < " +
-                                     Quoted(script),
-                                 status);
+  const std::string out = Output(
+      Quoted(WOOLBIX_TOOL) + " run " + Quoted(level) + " --clock " + s.clock + " < " + Quoted(script), status);
   EXPECT_EQ(status, 0);
   EXPECT_NE(out.find("LevelOver won\n"), std::string::npos) << s.level << " at clock " << s.clock;
   EXPECT_EQ(out.find("LevelOver lost"), std::string::npos);

@@ -55,10 +55,13 @@ TEST_F(SolveCommand, CountsTheWinsOverSeveralClocks) {
 }
 
 TEST_F(SolveCommand, RefusesBadArgumentsAndMissingLevels) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"solve"}, {"solve", level, "--clock"}, {"solve", level, "--clock", "86400000"},
-        {"solve", level, "--tries", "0"}, {"solve", level, "--bogus"}, {"solve", level, level},
-        {"solve", level, "--threads", "0"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"solve"},
+                                               {"solve", level, "--clock"},
+                                               {"solve", level, "--clock", "86400000"},
+                                               {"solve", level, "--tries", "0"},
+                                               {"solve", level, "--bogus"},
+                                               {"solve", level, level},
+                                               {"solve", level, "--threads", "0"}}) {
     const Outcome o = RunTool(args);
     EXPECT_EQ(o.status, 2) << testing::PrintToString(args);
     EXPECT_NE(o.err.find("usage: woolbix-tool solve"), std::string::npos);

@@ -8,9 +8,9 @@
 
 #include "tests/solver/Pictures.h"
 #include "tests/support/LevelBuilder.h"
+#include "tests/support/ToolRun.h"
 #include "tools/solver/Script.h"
 #include "tools/solver/Solver.h"
-#include "tests/support/ToolRun.h"
 #include "tools/woolbix-tool/StateDump.h"
 
 namespace {
@@ -63,29 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The sheep are all behind the door, the key is far behind the player.
         MechanismCase{"DoorAndKey",
                       3,
-                      {"#####################",
-                       "#@........#.........#",
-                       "#.........#..s......#",
-                       "#.........#.....s...#",
-                       "#.........D.........#",
-                       "#.........#.........#",
-                       "#.........#...s.....#",
-                       "#.k.......#.........#",
-                       "#####################"},
+                      {"#####################", "#@........#.........#", "#.........#..s......#",
+                       "#.........#.....s...#", "#.........D.........#", "#.........#.........#",
+                       "#.........#...s.....#", "#.k.......#.........#", "#####################"},
                       [](const rules::GameState& s) { return !Holds(s, 10, 4, rules::Door); },
                       "the door is opened"},
         // The only way in is a gap that a block stops.
         MechanismCase{"BlockInTheWay",
                       3,
-                      {"#####################",
-                       "#@.......#..........#",
-                       "#........#...s......#",
-                       "#........#......s...#",
-                       "#.........B.........#",
-                       "#........#..........#",
-                       "#........#....s.....#",
-                       "#........#..........#",
-                       "#####################"},
+                      {"#####################", "#@.......#..........#", "#........#...s......#",
+                       "#........#......s...#", "#.........B.........#", "#........#..........#",
+                       "#........#....s.....#", "#........#..........#", "#####################"},
                       [](const rules::GameState& s) { return !Holds(s, 10, 4, rules::PushableBlock); },
                       "the block is pushed out of the gap"},
         // A snail at the head of the only corridor into the pen, against a
@@ -93,36 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
         // has the long way round.
         MechanismCase{"CrushTheSnail",
                       4,
-                      {"##################",
-                       "#................#",
-                       "#..@BS#..........#",
-                       "#####.##########.#",
-                       "#####.#..........#",
-                       "#####....s..s..s.#",
-                       "#####.#..s.......#",
-                       "##################"},
+                      {"##################", "#................#", "#..@BS#..........#", "#####.##########.#",
+                       "#####.#..........#", "#####....s..s..s.#", "#####.#..s.......#", "##################"},
                       [](const rules::GameState& s) { return s.SnailTable[1].Alive == 0; },
                       "the snail is crushed"},
         // A snail two steps from the sheep, the player four; a freezer tile
         // beside the player whose frost walls them off.
-        MechanismCase{"FreezeTheSheepIn",
-                      3,
-                      {"#####################",
-                       "#...................#",
-                       "#...................#",
-                       "#...................#",
-                       "#...................#",
-                       "#...................#",
-                       "#............s......#",
-                       "#........@F..s.S....#",
-                       "#............s......#",
-                       "#...................#",
-                       "#...................#",
-                       "#...................#",
-                       "#...................#",
-                       "#####################"},
-                      [](const rules::GameState& s) { return !Holds(s, 10, 7, rules::FreezerTile); },
-                      "the freezer tile is used"}),
+        MechanismCase{
+            "FreezeTheSheepIn",
+            3,
+            {"#####################", "#...................#", "#...................#", "#...................#",
+             "#...................#", "#...................#", "#............s......#", "#........@F..s.S....#",
+             "#............s......#", "#...................#", "#...................#", "#...................#",
+             "#...................#", "#####################"},
+            [](const rules::GameState& s) { return !Holds(s, 10, 7, rules::FreezerTile); },
+            "the freezer tile is used"}),
     [](const testing::TestParamInfo<MechanismCase>& info) { return std::string(info.param.name); });
 
 TEST(SolverLoses, AndSaysSoWhenTooFewSheepExist) {
@@ -172,8 +145,8 @@ TEST(SolverSimulation, PlaysExactlyAsTheScriptedRun) {
   const std::uint32_t clock = 86'399'000;  // the run wraps past midnight
   solver::Simulation sim = solver::StartSimulation(level, clock);
   std::vector<Action> moves;
-  const Action pattern[] = {solver::kRight, solver::kWait, solver::kDown, solver::kRight, solver::kWait,
-                            solver::kUp, solver::kLeft, solver::kRight};
+  const Action pattern[] = {solver::kRight, solver::kWait, solver::kDown, solver::kRight,
+                            solver::kWait,  solver::kUp,   solver::kLeft, solver::kRight};
   for (int i = 0; i < 60 && !solver::LevelOver(sim); ++i) {
     moves.push_back(pattern[i % 8]);
     solver::Step(sim, moves.back());

@@ -6,17 +6,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <chrono>
 #include <thread>
 
-#include "tests/support/LevelBuilder.h"
-#include "tests/sound/SoundFiles.h"
 #include "platform/sound/MidiLength.h"
 #include "platform/sound/SoundError.h"
 #include "platform/sound/SoundSystem.h"
+#include "tests/sound/SoundFiles.h"
+#include "tests/support/LevelBuilder.h"
 
 namespace {
 
@@ -160,13 +160,14 @@ TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
     std::string bytes;
     const char* text;
   };
-  for (const Case& c : {Case{"hour.wav", testing_support::WaveFileBytes(3600s, 1),
-                             "it plays for 60 minutes, and a sound may last 5 minutes at most"},
-                        Case{"long.wav", testing_support::WaveFileBytes(301s, 100),
-                             "it plays for 5 minutes, and a sound may last 5 minutes at most"},
-                        Case{"hour.mid", MidiFileBytes(96 * 2 * 3600),
-                             "it plays for 60 minutes, and a sound may last 5 minutes at most"},
-                        Case{"damaged.mid", damagedMidi, "it is a damaged MIDI file: how long it plays cannot be told"}}) {
+  for (const Case& c :
+       {Case{"hour.wav", testing_support::WaveFileBytes(3600s, 1),
+             "it plays for 60 minutes, and a sound may last 5 minutes at most"},
+        Case{"long.wav", testing_support::WaveFileBytes(301s, 100),
+             "it plays for 5 minutes, and a sound may last 5 minutes at most"},
+        Case{"hour.mid", MidiFileBytes(96 * 2 * 3600),
+             "it plays for 60 minutes, and a sound may last 5 minutes at most"},
+        Case{"damaged.mid", damagedMidi, "it is a damaged MIDI file: how long it plays cannot be told"}}) {
     SCOPED_TRACE(c.name);
     WriteFile(dir.path() / c.name, c.bytes);
     MixerSoundPlayer player(system);

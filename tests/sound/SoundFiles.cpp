@@ -79,7 +79,7 @@ std::string MidiFileBytes(std::uint32_t ticks, std::uint32_t tempo) {
   track += std::string("\x00\xFF\x2F\x00", 4);
   std::string bytes = "MThd";
   PutBigEndian(bytes, 6, 4);
-  PutBigEndian(bytes, 0, 2);   // one track
+  PutBigEndian(bytes, 0, 2);  // one track
   PutBigEndian(bytes, 1, 2);
   PutBigEndian(bytes, 96, 2);  // ticks a quarter note
   bytes += "MTrk";

@@ -12,14 +12,16 @@ std::string CheckCreatures(const rules::GameState& s) {
   for (int i = 1; i <= s.SheepCount; ++i) {
     const rules::Creature& c = s.SheepTable[i];
     if (!rules::Grid::InArray(c.X, c.Y)) return Where("sheep", i, c) + " lies outside the grid";
-    if (c.Alive == 1 && s.Grid(c.X, c.Y) != rules::Sheep) return "the cell of live " + Where("sheep", i, c) + " holds " + std::to_string(s.Grid(c.X, c.Y));
+    if (c.Alive == 1 && s.Grid(c.X, c.Y) != rules::Sheep)
+      return "the cell of live " + Where("sheep", i, c) + " holds " + std::to_string(s.Grid(c.X, c.Y));
     if (c.Alive > 1) return Where("sheep", i, c) + " has a flag other than 0 or 1";
     if (c.Direction < rules::Up || c.Direction > rules::Right) return Where("sheep", i, c) + " has no heading";
   }
   for (int i = 1; i <= s.SnailCount; ++i) {
     const rules::Creature& c = s.SnailTable[i];
     if (!rules::Grid::InArray(c.X, c.Y)) return Where("snail", i, c) + " lies outside the grid";
-    if (c.Alive == 1 && s.Grid(c.X, c.Y) != rules::Snail) return "the cell of live " + Where("snail", i, c) + " holds " + std::to_string(s.Grid(c.X, c.Y));
+    if (c.Alive == 1 && s.Grid(c.X, c.Y) != rules::Snail)
+      return "the cell of live " + Where("snail", i, c) + " holds " + std::to_string(s.Grid(c.X, c.Y));
     if (c.Alive > 1) return Where("snail", i, c) + " has a flag other than 0 or 1";
   }
   return {};

@@ -18,14 +18,16 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 QModelIndex Find(const QAbstractItemModel* model, const QString& text) {
-  const QModelIndexList found =
-      model->match(model->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
+  const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, text, 1,
+                                             Qt::MatchExactly | Qt::MatchRecursive);
   return found.isEmpty() ? QModelIndex() : found.first();
 }
 
 }  // namespace
 
-Box ErrorBox(const char* text) { return {QStringLiteral("Mr Woolbix Graphics Manager"), QString::fromUtf8(text), platform::BoxIcon::Stop}; }
+Box ErrorBox(const char* text) {
+  return {QStringLiteral("Mr Woolbix Graphics Manager"), QString::fromUtf8(text), platform::BoxIcon::Stop};
+}
 
 int BreakableSysCalls::Open(const char* path, int flags, mode_t mode) const {
   if (failOpenOf != 0 && EndsWith(path, openFailsFor)) return errno = failOpenOf, -1;
@@ -122,7 +124,8 @@ QStringList ManagerTest::Offered() const {
 
 std::vector<std::string> ManagerTest::EntriesOf(const std::filesystem::path& directory) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -64,10 +64,10 @@ class BreakableSysCalls final : public platform::SysCalls {
   // Refuses to open for writing a file without write permission, as the
   // system does for anyone but the super-user, whom the tests may run as.
   bool enforceWriteBits = false;
-  int failOpenOf = 0;          // errno for opening a name ending in openFailsFor
+  int failOpenOf = 0;  // errno for opening a name ending in openFailsFor
   std::string openFailsFor;
-  int failCreate = 0;          // errno for opening a file to be created
-  bool shortWrite = false;     // a write that writes nothing
+  int failCreate = 0;       // errno for opening a file to be created
+  bool shortWrite = false;  // a write that writes nothing
   int failFsync = 0;
   int failCloseAfterWrite = 0;
   int failRename = 0;

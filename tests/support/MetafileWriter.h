@@ -14,17 +14,17 @@ class Metafile {
   // A picture `width` x `height` logical units, `perInch` of them an inch;
   // without the placeable header when perInch is 0.
   Metafile(int width, int height, int perInch) : width_(width), height_(height), perInch_(perInch) {
-    Record(0x020B, {0, 0});               // SetWindowOrg y x
-    Record(0x020C, {height, width});      // SetWindowExt y x
-    Record(0x02FA, {5, 0, 0, 0, 0});      // CreatePenIndirect: no pen, object 0
-    Record(0x012D, {0});                  // SelectObject 0
+    Record(0x020B, {0, 0});           // SetWindowOrg y x
+    Record(0x020C, {height, width});  // SetWindowExt y x
+    Record(0x02FA, {5, 0, 0, 0, 0});  // CreatePenIndirect: no pen, object 0
+    Record(0x012D, {0});              // SelectObject 0
   }
   // A rectangle filled with one colour, through a brush made, used and freed.
   Metafile& Fill(int left, int top, int right, int bottom, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    Record(0x02FC, {0, r | g << 8, b, 0});    // CreateBrushIndirect: solid, object 1
+    Record(0x02FC, {0, r | g << 8, b, 0});  // CreateBrushIndirect: solid, object 1
     Record(0x012D, {1});
     Record(0x041B, {bottom, right, top, left});  // Rectangle
-    Record(0x01F0, {1});                        // DeleteObject 1
+    Record(0x01F0, {1});                         // DeleteObject 1
     return *this;
   }
   // Black text in bold Arial, `height` units tall, from its top-left corner.
@@ -36,14 +36,14 @@ class Metafile {
     font += face;
     RecordBytes(0x02FB, font);  // CreateFontIndirect, object 1
     Record(0x012D, {1});
-    Record(0x0209, {0, 0});     // SetTextColor black
-    Record(0x0102, {1});        // SetBkMode transparent
+    Record(0x0209, {0, 0});  // SetTextColor black
+    Record(0x0102, {1});     // SetBkMode transparent
     std::string out;
     PutWords(out, {static_cast<int>(text.size())});
     out += text;
     if (text.size() % 2 != 0) out += '\0';
     PutWords(out, {top, left});
-    RecordBytes(0x0521, out);   // TextOut
+    RecordBytes(0x0521, out);  // TextOut
     Record(0x01F0, {1});
     return *this;
   }

@@ -8,8 +8,8 @@
 
 namespace frontend_test {
 
-const Controls kTitleScreen = {"logoimage",  "creditmessage", "playthegamebutton",
-                               "aboutbutton", "exitbutton",   "PasswordBox"};
+const Controls kTitleScreen = {"logoimage",   "creditmessage", "playthegamebutton",
+                               "aboutbutton", "exitbutton",    "PasswordBox"};
 const Controls kAboutScreen = {"aboutimage", "Button1"};
 const Controls kLevelIntroScreen = {"cutesheeppic", "sheepnumlabel", "snailznumlabel", "passwordlabel", "Button1"};
 const Controls kPlayScreen = {"playarea", "Bevel1", "sheepgotlabel", "securitylabel"};
@@ -23,7 +23,12 @@ void WindowTest::WriteGame(const std::vector<testing_support::LevelBuilder>& lev
 }
 
 frontend::FormPlatform WindowTest::Platform() {
-  return frontend::FormPlatform{boxes, munchies, numnum, woolbix, snailz, [this] {
+  return frontend::FormPlatform{boxes,
+                                munchies,
+                                numnum,
+                                woolbix,
+                                snailz,
+                                [this] {
                                   moments.push_back({woolbix.IsPlaying(), snailz.IsPlaying(), Visible()});
                                   if (whileIntroWaits) whileIntroWaits();
                                   platform::ProcessEventsExceptInput();
@@ -41,15 +46,21 @@ void WindowTest::OpenWindow() {
 Controls WindowTest::Visible() const {
   const frontend::TForm1& f = *form;
   Controls shown;
-  const std::pair<const char*, const frontend::PaintedControl*> painted[] = {
-      {"cutesheeppic", f.cutesheeppic},   {"Bevel1", f.Bevel1},           {"playarea", f.playarea},
-      {"sheepgotlabel", f.sheepgotlabel}, {"securitylabel", f.securitylabel}, {"logoimage", f.logoimage},
-      {"creditmessage", f.creditmessage}, {"sheepnumlabel", f.sheepnumlabel}, {"snailznumlabel", f.snailznumlabel},
-      {"aboutimage", f.aboutimage},       {"passwordlabel", f.passwordlabel}};
+  const std::pair<const char*, const frontend::PaintedControl*> painted[] = {{"cutesheeppic", f.cutesheeppic},
+                                                                             {"Bevel1", f.Bevel1},
+                                                                             {"playarea", f.playarea},
+                                                                             {"sheepgotlabel", f.sheepgotlabel},
+                                                                             {"securitylabel", f.securitylabel},
+                                                                             {"logoimage", f.logoimage},
+                                                                             {"creditmessage", f.creditmessage},
+                                                                             {"sheepnumlabel", f.sheepnumlabel},
+                                                                             {"snailznumlabel", f.snailznumlabel},
+                                                                             {"aboutimage", f.aboutimage},
+                                                                             {"passwordlabel", f.passwordlabel}};
   for (const auto& [name, control] : painted)
     if (control->Visible()) shown.insert(name);
   const std::pair<const char*, const QWidget*> widgets[] = {
-      {"playthegamebutton", f.playthegamebutton}, {"exitbutton", f.exitbutton}, {"Button1", f.Button1},
+      {"playthegamebutton", f.playthegamebutton}, {"exitbutton", f.exitbutton},   {"Button1", f.Button1},
       {"nextlevelbutton", f.nextlevelbutton},     {"aboutbutton", f.aboutbutton}, {"PasswordBox", f.PasswordBox}};
   for (const auto& [name, widget] : widgets)
     if (!widget->isHidden()) shown.insert(name);

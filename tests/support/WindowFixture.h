@@ -13,9 +13,9 @@
 #include "frontend/GameSession.h"
 #include "frontend/Unit1.h"
 #include "platform/Random.h"
-#include "tests/support/GameFolder.h"
 #include "tests/qt/FakeMessageBoxes.h"
 #include "tests/sound/FakeSoundPlayer.h"
+#include "tests/support/GameFolder.h"
 
 namespace frontend_test {
 
@@ -51,7 +51,7 @@ class WindowTest : public ::testing::Test {
   testing_support::FakeSoundPlayer munchies, numnum, woolbix, snailz;
   std::vector<IntroMoment> moments;
   std::unique_ptr<frontend::TForm1> form;
-  QString settingsFile;  // none unless a test names one
+  QString settingsFile;                   // none unless a test names one
   std::function<void()> whileIntroWaits;  // what else happens meanwhile
 
   // The standard test set with these levels.

@@ -46,8 +46,8 @@ class ProgramOptionsTest : public testing::Test {
   // Runs in an empty folder, headless: nothing there for the game or the
   // manager to read, so only the options can make them end at once.
   Outcome Run(const Program& program, const std::string& arguments) {
-    const std::string command = "cd '" + temp.path().string() + "' && QT_QPA_PLATFORM=offscreen '" + program.path + "' " + arguments +
-                                " >'" + temp / "out" + "' 2>'" + temp / "err" + "' </dev/null";
+    const std::string command = "cd '" + temp.path().string() + "' && QT_QPA_PLATFORM=offscreen '" + program.path +
+                                "' " + arguments + " >'" + temp / "out" + "' 2>'" + temp / "err" + "' </dev/null";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(temp / "out"), Slurp(temp / "err")};
   }
@@ -90,7 +90,8 @@ TEST_F(ProgramOptionsTest, TheManualPageTellsWhatTheHelpTells) {
     std::string title = p.name;
     for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_NE(page.find(".TH " + title + " "), std::string::npos) << p.page;
-    for (const char* option : {"\\-\\-help", "\\-\\-version"}) EXPECT_NE(page.find(option), std::string::npos) << p.page;
+    for (const char* option : {"\\-\\-help", "\\-\\-version"})
+      EXPECT_NE(page.find(option), std::string::npos) << p.page;
     const std::string help = Run(p, "--help").out;
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);) {

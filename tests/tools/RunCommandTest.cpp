@@ -3,9 +3,9 @@
 // WOOLBIX_UPDATE_SCENARIOS=1 rewrites the records after a deliberate change.
 #include <cerrno>
 #include <cstdlib>
+#include <sstream>
 #include <streambuf>
 #include <system_error>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST(RunCommandTest, ScenarioFarm) {
   Farm().WriteTo(dir.path() / "farm.lvl");
   const Outcome r = RunTool({"run", dir / "farm.lvl", "--clock", "43200000"},
                             "dump\n"
-                            "key 40\nkey 40\nkey 40\nkey 40\n"         // push the block, crush the snail
+                            "key 40\nkey 40\nkey 40\nkey 40\n"          // push the block, crush the snail
                             "key 39\nkey 39\nkey 40\nkey 40\nkey 39\n"  // onto the freezer
                             "\n"
                             "tick\nticks 3\n"
@@ -74,10 +74,14 @@ TEST(RunCommandTest, ScenarioLoadAndClockWrap) {
   LevelBuilder(0).Set(20, 20, Player).Set(21, 20, Sheep).WriteTo(dir.path() / "one.lvl");
   const Outcome r = RunTool({"run", dir / "farm.lvl", "--clock", "86399999"},
                             "ticks 3\n"
-                            "load " + dir / "missing.lvl" + "\n"
-                            "running 0\nkey 39\ntick\n"
-                            "load " + dir / "one.lvl" + "\n"
-                            "key 39\ntick\ndump\n");
+                            "load " +
+                                dir / "missing.lvl" +
+                                "\n"
+                                "running 0\nkey 39\ntick\n"
+                                "load " +
+                                dir / "one.lvl" +
+                                "\n"
+                                "key 39\ntick\ndump\n");
   EXPECT_EQ(r.status, 0);
   // The error names nothing of the temporary folder, so the record stays stable.
   ExpectScenario("load-and-wrap", r.out);
@@ -102,15 +106,23 @@ TEST(RunCommandTest, ExitStatusesAndMessages) {
       {"blank lines and CR LF", {"run", level}, "\n  \r\nkey 38\r\n", 0, "StatusChanged\nViewChanged\n", ""},
       {"missing level", {"run", dir / "none.lvl"}, "tick\n", 1, "error: File not found\n", ""},
       {"short level", {"run", dir / "short.lvl"}, "", 1, "error: Read beyond end of file\n", ""},
-      {"unknown command", {"run", level}, "key 38\njump\ntick\n", 2, "StatusChanged\nViewChanged\n",
+      {"unknown command",
+       {"run", level},
+       "key 38\njump\ntick\n",
+       2,
+       "StatusChanged\nViewChanged\n",
        "error: unknown command: jump\n"},
       {"key out of range", {"run", level}, "key 65536\n", 2, "", "error: unknown command: key 65536\n"},
       {"key not a number", {"run", level}, "key up\n", 2, "", "error: unknown command: key up\n"},
       {"ticks without a count", {"run", level}, "ticks\n", 2, "", "error: unknown command: ticks\n"},
       {"running 2", {"run", level}, "running 2\n", 2, "", "error: unknown command: running 2\n"},
       {"escape ends play", {"run", level}, "key 27\nkey 38\ntick\n", 0, "TitleRequested\nViewChanged\n", ""},
-      {"a line past 4096 bytes", {"run", level}, "key 38\n" + std::string(5000, '0'), 3,
-       "StatusChanged\nViewChanged\n", "error: line 2 of the script is longer than 4096 bytes\n"},
+      {"a line past 4096 bytes",
+       {"run", level},
+       "key 38\n" + std::string(5000, '0'),
+       3,
+       "StatusChanged\nViewChanged\n",
+       "error: line 2 of the script is longer than 4096 bytes\n"},
       {"a line of 4096 bytes", {"run", level}, std::string(4096, ' ') + "\n", 0, "", ""},
   };
   for (const ExitCase& c : cases) {
@@ -160,9 +172,11 @@ TEST(RunCommandTest, AReadErrorOfTheScriptEndsTheRunWithItsCause) {
 }
 
 TEST(RunCommandTest, BadArgumentsShowTheUsage) {
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"run"}, {"run", "a", "b"}, {"run", "a", "--clock"},
-                                             {"run", "a", "--clock", "86400000"}, {"run", "a", "--clock", "-1"}}) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"run"},
+                                                                                    {"run", "a", "b"},
+                                                                                    {"run", "a", "--clock"},
+                                                                                    {"run", "a", "--clock", "86400000"},
+                                                                                    {"run", "a", "--clock", "-1"}}) {
     const Outcome r = RunTool(args, "");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("usage: woolbix-tool run"), std::string::npos);

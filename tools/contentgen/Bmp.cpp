@@ -43,8 +43,10 @@ void PadRow(Bytes& out, std::size_t rowStart, std::uint32_t rowBytes) {
 }  // namespace
 
 Bytes EncodeBmp(const Image& image, int bitsPerPixel) {
-  if (bitsPerPixel == 4 || bitsPerPixel == 8) return EncodeBmp(Quantise(image, std::size_t{1} << bitsPerPixel), bitsPerPixel);
-  if (bitsPerPixel != 24) throw ContentError("a bitmap has 4, 8 or 24 bits a pixel, not " + std::to_string(bitsPerPixel));
+  if (bitsPerPixel == 4 || bitsPerPixel == 8)
+    return EncodeBmp(Quantise(image, std::size_t{1} << bitsPerPixel), bitsPerPixel);
+  if (bitsPerPixel != 24)
+    throw ContentError("a bitmap has 4, 8 or 24 bits a pixel, not " + std::to_string(bitsPerPixel));
   Bytes out;
   PutHeaders(out, image.width, image.height, 24, 0);
   const std::uint32_t rowBytes = RowBytes(image.width, 24);
@@ -94,26 +96,31 @@ BmpFile DecodeBmp(std::span<const std::uint8_t> bytes) {
   BmpFile file;
   const std::uint32_t pixelOffset = GetU32(bytes, 10, "the pixel offset");
   file.headerSize = GetU32(bytes, 14, "the info header");
-  if (file.headerSize < kInfoHeaderSize) throw ContentError("bitmap info header of " + std::to_string(file.headerSize) + " bytes");
+  if (file.headerSize < kInfoHeaderSize)
+    throw ContentError("bitmap info header of " + std::to_string(file.headerSize) + " bytes");
   const auto width = static_cast<std::int32_t>(GetU32(bytes, 18, "the width"));
   const auto height = static_cast<std::int32_t>(GetU32(bytes, 22, "the height"));
   file.bitsPerPixel = static_cast<int>(GetU16(bytes, 28, "the bits a pixel"));
   if (GetU32(bytes, 30, "the compression") != 0) throw ContentError("compressed bitmap");
   if (file.bitsPerPixel != 4 && file.bitsPerPixel != 8 && file.bitsPerPixel != 24)
     throw ContentError("bitmap of " + std::to_string(file.bitsPerPixel) + " bits a pixel");
-  if (width <= 0 || height == 0 || width > 4096 || std::abs(height) > 4096) throw ContentError("bitmap of a strange size");
+  if (width <= 0 || height == 0 || width > 4096 || std::abs(height) > 4096)
+    throw ContentError("bitmap of a strange size");
   std::vector<Rgb> palette;
   if (file.bitsPerPixel != 24) {
     std::uint32_t used = GetU32(bytes, 46, "the colours used");
     if (used == 0) used = 1u << file.bitsPerPixel;
     const std::size_t at = kFileHeaderSize + file.headerSize;
-    if (used > (1u << file.bitsPerPixel) || at + 4 * used > pixelOffset) throw ContentError("bitmap palette does not fit");
-    for (std::uint32_t i = 0; i < used; ++i) palette.push_back({bytes[at + 4 * i + 2], bytes[at + 4 * i + 1], bytes[at + 4 * i]});
+    if (used > (1u << file.bitsPerPixel) || at + 4 * used > pixelOffset)
+      throw ContentError("bitmap palette does not fit");
+    for (std::uint32_t i = 0; i < used; ++i)
+      palette.push_back({bytes[at + 4 * i + 2], bytes[at + 4 * i + 1], bytes[at + 4 * i]});
   }
   file.paletteSize = palette.size();
   const int rows = std::abs(height);
   const std::uint32_t rowBytes = RowBytes(width, file.bitsPerPixel);
-  if (pixelOffset + static_cast<std::size_t>(rowBytes) * rows > bytes.size()) throw ContentError("bitmap pixels cut short");
+  if (pixelOffset + static_cast<std::size_t>(rowBytes) * rows > bytes.size())
+    throw ContentError("bitmap pixels cut short");
   file.image = Image(width, rows);
   for (int r = 0; r < rows; ++r) {
     const std::uint8_t* row = bytes.data() + pixelOffset + static_cast<std::size_t>(r) * rowBytes;

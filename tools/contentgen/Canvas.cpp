@@ -21,7 +21,9 @@ SampleRange RangeOf(const Box& box, int samplesWide, int samplesHigh, int sample
 }  // namespace
 
 Canvas::Canvas(int width, int height, int samples)
-    : width_(width), height_(height), samples_(samples),
+    : width_(width),
+      height_(height),
+      samples_(samples),
       rgb_(static_cast<std::size_t>(width) * height * samples * samples * 3, 0.0f) {}
 
 void Canvas::Blend(std::size_t sample, const Paint& paint) {
@@ -101,7 +103,9 @@ Image Canvas::Resolve() const {
           const float* c = &rgb_[(static_cast<std::size_t>(y * samples_ + j) * wide + (x * samples_ + i)) * 3];
           for (int k = 0; k < 3; ++k) sum[k] += c[k];
         }
-      const auto channel = [n](double s) { return static_cast<std::uint8_t>(std::clamp(std::lround(s / n), 0L, 255L)); };
+      const auto channel = [n](double s) {
+        return static_cast<std::uint8_t>(std::clamp(std::lround(s / n), 0L, 255L));
+      };
       out.at(x, y) = {channel(sum[0]), channel(sum[1]), channel(sum[2])};
     }
   return out;

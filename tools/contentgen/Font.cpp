@@ -28,9 +28,12 @@ Font ParseFont(std::string_view text, const std::string& fileName) {
     const std::size_t space = line.find(' ');
     const std::string_view head = line.substr(0, space);
     const std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
-    if (head == "height") font.height = Value(rest, where);
-    else if (head == "spacing") font.spacing = Value(rest, where);
-    else if (head == "space") font.spaceWidth = Value(rest, where);
+    if (head == "height")
+      font.height = Value(rest, where);
+    else if (head == "spacing")
+      font.spacing = Value(rest, where);
+    else if (head == "space")
+      font.spaceWidth = Value(rest, where);
     else if (head == "glyph") {
       if (rest.size() != 1) throw ContentError(where + ": a glyph is named by one character");
       current = &font.glyphs[rest[0]];

@@ -127,9 +127,12 @@ std::string HelpTitle(const std::string& title) {
 std::string Roff(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\\') out += "\\e";
-    else if (c == '-') out += "\\-";
-    else out += c;
+    if (c == '\\')
+      out += "\\e";
+    else if (c == '-')
+      out += "\\-";
+    else
+      out += c;
   }
   if (out.starts_with('.') || out.starts_with('\'')) out.insert(0, "\\&");
   return out;
@@ -144,13 +147,16 @@ std::string Upper(const std::string& text) {
 std::string CString(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
-    if (c == '\n') out += "\\n\"\n    \"";
-    else if (c == '"' || c == '\\') out += std::string("\\") + c;
+    if (c == '\n')
+      out += "\\n\"\n    \"";
+    else if (c == '"' || c == '\\')
+      out += std::string("\\") + c;
     else if (static_cast<unsigned char>(c) < 0x20) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\%03o", static_cast<unsigned char>(c));
       out += escaped;
-    } else out += c;
+    } else
+      out += c;
   }
   return out + "\"";
 }
@@ -166,7 +172,8 @@ Manual ParseManual(std::string_view text, const std::string& sourceName) {
 
 std::string HelpText(const Manual& manual) {
   std::string out;
-  for (std::size_t i = 0; i < manual.usages.size(); ++i) out += (i == 0 ? "usage: " : "       ") + manual.usages[i] + '\n';
+  for (std::size_t i = 0; i < manual.usages.size(); ++i)
+    out += (i == 0 ? "usage: " : "       ") + manual.usages[i] + '\n';
   out += '\n';
   Fill(out, manual.name + " - " + manual.summary, 0, 0);
   for (const ManualPart& part : manual.parts) {
@@ -194,10 +201,15 @@ std::string HelpText(const Manual& manual) {
 }
 
 std::string HelpHeader(const Manual& manual, const std::string& version, const std::string& sourceName) {
-  return "// Made by woolbix-contentgen from " + sourceName + "; edit that instead.\n#pragma once\n\n"
+  return "// Made by woolbix-contentgen from " + sourceName +
+         "; edit that instead.\n#pragma once\n\n"
          "namespace manual {\n\n"
-         "inline constexpr char kHelp[] =\n    " + CString(HelpText(manual)) + ";\n\n"
-         "inline constexpr char kVersion[] = " + CString(manual.name + " " + version + "\n") + ";\n\n"
+         "inline constexpr char kHelp[] =\n    " +
+         CString(HelpText(manual)) +
+         ";\n\n"
+         "inline constexpr char kVersion[] = " +
+         CString(manual.name + " " + version + "\n") +
+         ";\n\n"
          "}  // namespace manual\n";
 }
 

@@ -143,13 +143,27 @@ class Painter {
 
   static const std::map<std::string, Handler>& Handlers() {
     static const std::map<std::string, Handler> table{
-        {"picture", &Painter::PictureSize}, {"smooth", &Painter::Smooth},   {"colour", &Painter::Colour},
-        {"font", &Painter::LoadFont},       {"key", &Painter::Key},         {"fill", &Painter::FillAll},
-        {"rect", &Painter::Rect},           {"ellipse", &Painter::Ellipse}, {"circle", &Painter::Circle},
-        {"poly", &Painter::Poly},           {"line", &Painter::Line},       {"curve", &Painter::Curve},
-        {"arc", &Painter::Arc},             {"spline", &Painter::Spline},             {"gradient", &Painter::Gradient}, {"grass", &Painter::Grass},
-        {"dots", &Painter::Dots},           {"puffs", &Painter::Puffs},     {"text", &Painter::Text},
-        {"image", &Painter::PasteImage},    {"number", &Painter::SetNumber},
+        {"picture", &Painter::PictureSize},
+        {"smooth", &Painter::Smooth},
+        {"colour", &Painter::Colour},
+        {"font", &Painter::LoadFont},
+        {"key", &Painter::Key},
+        {"fill", &Painter::FillAll},
+        {"rect", &Painter::Rect},
+        {"ellipse", &Painter::Ellipse},
+        {"circle", &Painter::Circle},
+        {"poly", &Painter::Poly},
+        {"line", &Painter::Line},
+        {"curve", &Painter::Curve},
+        {"arc", &Painter::Arc},
+        {"spline", &Painter::Spline},
+        {"gradient", &Painter::Gradient},
+        {"grass", &Painter::Grass},
+        {"dots", &Painter::Dots},
+        {"puffs", &Painter::Puffs},
+        {"text", &Painter::Text},
+        {"image", &Painter::PasteImage},
+        {"number", &Painter::SetNumber},
     };
     return table;
   }
@@ -235,7 +249,8 @@ class Painter {
 
   void Rect(Args& args, const Affine& place) {
     const Paint paint = ColourOf(args);
-    const double x = args.Number("x"), y = args.Number("y"), w = args.Number("the width"), h = args.Number("the height");
+    const double x = args.Number("x"), y = args.Number("y"), w = args.Number("the width"),
+                 h = args.Number("the height");
     const std::vector<Piece> pieces{RectPiece(x, y, w, h)};
     Draw(args, pieces, place, paint);
   }
@@ -312,7 +327,8 @@ class Painter {
   // gradient TOP BOTTOM X Y W H
   void Gradient(Args& args, const Affine& place) {
     const Paint top = ColourOf(args), bottom = ColourOf(args);
-    const double x = args.Number("x"), y = args.Number("y"), w = args.Number("the width"), h = args.Number("the height");
+    const double x = args.Number("x"), y = args.Number("y"), w = args.Number("the width"),
+                 h = args.Number("the height");
     Start(args.where()).FillRows({x, y, x + w, y + h}, place, top, bottom);
   }
 
@@ -322,7 +338,8 @@ class Painter {
     const Paint a = ColourOf(args), b = ColourOf(args);
     const int count = args.Whole("the count", 0, 100000);
     Scatter scatter(static_cast<std::uint64_t>(args.Whole("the seed", 0, 1 << 30)));
-    const double x = args.Number("x"), y = args.Number("y"), w = args.Number("the width"), h = args.Number("the height");
+    const double x = args.Number("x"), y = args.Number("y"), w = args.Number("the width"),
+                 h = args.Number("the height");
     const double length = args.Number("the length"), width = args.Number("the blade width");
     struct Blade {
       Point root, tip, bend;
@@ -350,7 +367,8 @@ class Painter {
     const Paint a = ColourOf(args), b = ColourOf(args);
     const int count = args.Whole("the count", 0, 100000);
     Scatter scatter(static_cast<std::uint64_t>(args.Whole("the seed", 0, 1 << 30)));
-    const double x = args.Number("x"), y = args.Number("y"), w = args.Number("the width"), h = args.Number("the height");
+    const double x = args.Number("x"), y = args.Number("y"), w = args.Number("the width"),
+                 h = args.Number("the height");
     const double radius = args.Number("the radius");
     for (int i = 0; i < count; ++i) {
       EllipsePiece e{{x + scatter.Unit() * w, y + scatter.Unit() * h}, 0, 0, 0};
@@ -392,9 +410,12 @@ class Painter {
     const std::string text = args.Word("the text");
     const std::string align = args.More() ? args.Word("the alignment") : "left";
     const double width = TextWidth(*font_, text) * size;
-    if (align == "centre") x -= width / 2;
-    else if (align == "right") x -= width;
-    else if (align != "left") args.Fail("the alignment is left, centre or right");
+    if (align == "centre")
+      x -= width / 2;
+    else if (align == "right")
+      x -= width;
+    else if (align != "left")
+      args.Fail("the alignment is left, centre or right");
     x = std::floor(x);  // whole pixels keep the letters sharp
     try {
       Draw(args, TextPieces(*font_, text, {x, y}, size), place, paint);

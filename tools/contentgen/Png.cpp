@@ -42,7 +42,8 @@ Bytes Stored(const Bytes& raw) {
     out.push_back(static_cast<std::uint8_t>(n >> 8));
     out.push_back(static_cast<std::uint8_t>(~n & 0xFF));
     out.push_back(static_cast<std::uint8_t>((~n >> 8) & 0xFF));
-    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+               raw.begin() + static_cast<std::ptrdiff_t>(at + n));
     at += n;
   } while (at < raw.size());
   PutU32Big(out, Adler32(raw));
@@ -102,9 +103,12 @@ Bytes EncodePng(const IndexedImage& image) {
     rows.push_back(0);
     const std::uint8_t* row = &image.indices[static_cast<std::size_t>(y) * image.width];
     for (int x = 0; x < image.width; ++x) {
-      if (!nibbles) rows.push_back(row[x]);
-      else if (x % 2 == 0) rows.push_back(static_cast<std::uint8_t>(row[x] << 4));
-      else rows.back() |= row[x];
+      if (!nibbles)
+        rows.push_back(row[x]);
+      else if (x % 2 == 0)
+        rows.push_back(static_cast<std::uint8_t>(row[x] << 4));
+      else
+        rows.back() |= row[x];
     }
   }
   return Png(image.width, image.height, nibbles ? 4 : 8, 3, &palette, rows);

@@ -10,8 +10,8 @@
 namespace contentgen {
 
 struct ScriptLine {
-  std::string where;           // "file:line", for messages
-  std::filesystem::path dir;   // the folder of the file the line is in
+  std::string where;          // "file:line", for messages
+  std::filesystem::path dir;  // the folder of the file the line is in
   std::vector<std::string> words;
 };
 

@@ -38,8 +38,7 @@ struct ContainsPoint {
     bool inside = false;
     const auto& q = poly.points;
     for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++) {
-      if ((q[i].y > p.y) != (q[j].y > p.y) &&
-          p.x < (q[j].x - q[i].x) * (p.y - q[i].y) / (q[j].y - q[i].y) + q[i].x)
+      if ((q[i].y > p.y) != (q[j].y > p.y) && p.x < (q[j].x - q[i].x) * (p.y - q[i].y) / (q[j].y - q[i].y) + q[i].x)
         inside = !inside;
     }
     return inside;

@@ -25,12 +25,12 @@ struct Voice {
   Wave wave = Wave::kSquare;
   double volume = 0.5;
   double attack = 0.005, decay = 0.05, sustain = 0.7, release = 0.05;
-  double duty = 0.5;                       // of the square wave
+  double duty = 0.5;                         // of the square wave
   double vibratoDepth = 0, vibratoRate = 0;  // semitones, Hz
-  double legato = 1;                       // how much of its length a note sounds before its release
-  double filter = 0;                       // low-pass corner in Hz, 0 for none
-  unsigned seed = 1;                       // of the noise
-  double cursor = 0;                       // where the next note of this voice starts
+  double legato = 1;                         // how much of its length a note sounds before its release
+  double filter = 0;                         // low-pass corner in Hz, 0 for none
+  unsigned seed = 1;                         // of the noise
+  double cursor = 0;                         // where the next note of this voice starts
   std::vector<Note> notes;
 };
 

@@ -65,8 +65,10 @@ void AddNote(const ScriptLine& line, Voice& voice, const std::string& token, dou
 }
 
 Wave WaveNamed(const ScriptLine& line, const std::string& name) {
-  static const std::map<std::string, Wave> kWaves{{"sine", Wave::kSine},     {"square", Wave::kSquare},
-                                                  {"triangle", Wave::kTriangle}, {"saw", Wave::kSaw},
+  static const std::map<std::string, Wave> kWaves{{"sine", Wave::kSine},
+                                                  {"square", Wave::kSquare},
+                                                  {"triangle", Wave::kTriangle},
+                                                  {"saw", Wave::kSaw},
                                                   {"noise", Wave::kNoise}};
   const auto wave = kWaves.find(name);
   if (wave == kWaves.end()) Fail(line, "unknown wave \"" + name + "\"; expected sine, square, triangle, saw or noise");
@@ -81,9 +83,8 @@ Voice ReadVoice(const ScriptLine& line) {
   voice.name = w[1];
   voice.wave = WaveNamed(line, w[2]);
   const std::map<std::string, double*> settings{
-      {"volume", &voice.volume}, {"attack", &voice.attack},   {"decay", &voice.decay},
-      {"sustain", &voice.sustain}, {"release", &voice.release}, {"duty", &voice.duty},
-      {"legato", &voice.legato}, {"filter", &voice.filter}};
+      {"volume", &voice.volume},   {"attack", &voice.attack}, {"decay", &voice.decay},   {"sustain", &voice.sustain},
+      {"release", &voice.release}, {"duty", &voice.duty},     {"legato", &voice.legato}, {"filter", &voice.filter}};
   for (std::size_t i = 3; i < w.size(); ++i) {
     if (i + 1 >= w.size()) Fail(line, "setting \"" + w[i] + "\" has no value");
     if (w[i] == "vibrato") {

@@ -21,7 +21,7 @@ Bytes EncodeWav(const Sound& sound) {
   PutU16(out, 1);  // mono
   PutU32(out, static_cast<std::uint32_t>(sound.rate));
   PutU32(out, static_cast<std::uint32_t>(sound.rate) * 2);  // bytes a second
-  PutU16(out, 2);                                            // bytes a sample frame
+  PutU16(out, 2);                                           // bytes a sample frame
   PutU16(out, 16);
   PutText(out, "data");
   PutU32(out, dataBytes);

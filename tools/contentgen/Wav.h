@@ -28,10 +28,10 @@ WavFile DecodeWav(std::span<const std::uint8_t> bytes);
 // What is measured of a sound before it ships.
 struct SoundFigures {
   double seconds = 0;
-  int peak = 0;           // the largest sample size, 0..32768
-  double peakDb = 0;      // relative to full scale
+  int peak = 0;       // the largest sample size, 0..32768
+  double peakDb = 0;  // relative to full scale
   double rmsDb = 0;
-  int fullScale = 0;      // samples at +32767 or -32768, a sign of clipping
+  int fullScale = 0;  // samples at +32767 or -32768, a sign of clipping
 };
 
 SoundFigures Measure(const Sound& sound);

@@ -25,9 +25,9 @@ void AddCreature(rules::CreatureTable& table, std::int16_t& count, int x, int y)
 // them the belief would end the level as soon as the last sheep seen is
 // eaten, and give up while more are needed. They fill the pen from its far
 // corner, the furthest from any snail.
-constexpr int kPenLow = rules::Grid::kLevelSize;       // 51
-constexpr int kPenHigh = rules::Grid::kHigh - 1;        // 54: the array's last cells stay walls
-constexpr int kPenTop = kPenHigh - 13;                  // 41
+constexpr int kPenLow = rules::Grid::kLevelSize;  // 51
+constexpr int kPenHigh = rules::Grid::kHigh - 1;  // 54: the array's last cells stay walls
+constexpr int kPenTop = kPenHigh - 13;            // 41
 
 void AddUnseenSheep(rules::GameState& b, int count) {
   if (count <= 0) return;

@@ -30,13 +30,11 @@ void AddSheep(const rules::GameState& s, const DistanceMap& d, int limit, std::v
   TakeNearest(std::move(found), limit, plans);
 }
 
-void AddCells(const rules::GameState& s, const DistanceMap& d, std::uint8_t code, int limit,
-              std::vector<Plan>& plans) {
+void AddCells(const rules::GameState& s, const DistanceMap& d, std::uint8_t code, int limit, std::vector<Plan>& plans) {
   std::vector<Near> found;
   for (int x = 0; x < DistanceMap::kSide; ++x)
     for (int y = 0; y < DistanceMap::kSide; ++y)
-      if (s.Grid(x, y) == code && d.at({x, y}) != kUnreachable)
-        found.push_back({d.at({x, y}), GoToPlan({x, y})});
+      if (s.Grid(x, y) == code && d.at({x, y}) != kUnreachable) found.push_back({d.at({x, y}), GoToPlan({x, y})});
   TakeNearest(std::move(found), limit, plans);
 }
 

@@ -9,18 +9,17 @@ namespace solver {
 
 namespace {
 
-
 constexpr double kWon = 1e12;
 constexpr double kLost = -1e12;
 constexpr double kDoomed = -1e10;
 constexpr double kEaten = 1e6;
-constexpr double kSafeSheep = 3e5;     // the player's for the taking
-constexpr double kSheepAtRisk = 1e5;   // a snail may get there first
+constexpr double kSafeSheep = 3e5;    // the player's for the taking
+constexpr double kSheepAtRisk = 1e5;  // a snail may get there first
 constexpr double kSheepOutOfReach = 2e4;
 constexpr double kDeadSnail = 2e4;
 constexpr double kPerStep = 100;
 constexpr double kNoSheepInReach = 1e4;
-constexpr double kShortOfSheep = 5e6;  // for each sheep needed that can no longer be had
+constexpr double kShortOfSheep = 5e6;               // for each sheep needed that can no longer be had
 constexpr double kStillBreeding = 20 * kSafeSheep;  // with enough eaten: the sheep it would go on breeding
 
 // Snails move on, so a way they bar now is a way a little later.

@@ -56,16 +56,13 @@ StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, in
                     bool pickUpKeys) {
   if (x < 0 || y < 0 || x >= kSide || y >= kSide) return {-1, keys};
   switch (s.Grid(x, y)) {
-    case rules::Snail:
-      return {costs.snail < 0 ? -1 : costs.step + costs.snail, keys};
+    case rules::Snail: return {costs.snail < 0 ? -1 : costs.step + costs.snail, keys};
     case rules::Wall:
-    case rules::SheepGenerator:
-      return {-1, keys};
+    case rules::SheepGenerator: return {-1, keys};
     case rules::Door:
       if (keys < 1) return {-1, keys};
       return {costs.step + costs.door, keys - 1};
-    case rules::Key:
-      return {costs.step, pickUpKeys ? std::min(keys + 1, kMaxKeys) : keys};
+    case rules::Key: return {costs.step, pickUpKeys ? std::min(keys + 1, kMaxKeys) : keys};
     case rules::PushableBlock: {
       // The player's own cell is empty by the time a push further on comes.
       const std::uint8_t b1 = s.Grid(x + dx, y + dy);
@@ -75,8 +72,7 @@ StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, in
         return {costs.step + costs.block, keys};
       return {-1, keys};
     }
-    default:
-      return {costs.step, keys};
+    default: return {costs.step, keys};
   }
 }
 

@@ -95,8 +95,8 @@ Action ChooseSheep(const rules::GameState& s, const std::vector<Route>& routes) 
 Action ChaseAction(const Simulation& sim) {
   const rules::GameState& s = sim.State;
   if (HoldBackLastSheep(s)) return kWait;
-  const std::vector<Route> routes =
-      FindRoutes(s, [&s](Cell c) { return Holds(s, c, rules::Sheep); }, kChoices, kChoiceSlack);
+  const std::vector<Route> routes = FindRoutes(
+      s, [&s](Cell c) { return Holds(s, c, rules::Sheep); }, kChoices, kChoiceSlack);
   if (!routes.empty()) return ChooseSheep(s, routes);
   const Route r = FindRoute(s, [&s](Cell c) { return Holds(s, c, rules::Key); });
   return r.found ? r.first : kWait;
@@ -114,8 +114,7 @@ Action PlanRunner::OwnPart(const Simulation& sim) {
   const rules::GameState& s = sim.State;
   const Cell player{s.PlayerX, s.PlayerY};
   switch (plan_.kind) {
-    case PlanKind::Chase:
-      break;
+    case PlanKind::Chase: break;
     case PlanKind::Follow: {
       const rules::Creature& sheep = s.SheepTable[plan_.sheep];
       if (sheep.Alive != 1) break;

@@ -16,11 +16,11 @@ enum class PlanKind { Chase, Follow, GoTo, Push, Wait, Replay };
 
 struct Plan {
   PlanKind kind = PlanKind::Chase;
-  Cell cell;                     // GoTo: where to; Push: where to stand
-  int sheep = 0;                 // Follow: the sheep's record
-  Action push = kWait;           // Push: which way
-  int count = 0;                 // Push: how many pushes; Wait: how many ticks
-  std::vector<Action> actions;   // Replay
+  Cell cell;                    // GoTo: where to; Push: where to stand
+  int sheep = 0;                // Follow: the sheep's record
+  Action push = kWait;          // Push: which way
+  int count = 0;                // Push: how many pushes; Wait: how many ticks
+  std::vector<Action> actions;  // Replay
 };
 
 Plan ChasePlan();

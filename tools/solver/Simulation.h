@@ -43,9 +43,7 @@ using ViewWatcher = std::function<void(const rules::GameState&)>;
 void Step(Simulation& sim, Action action, const ViewWatcher& watch);
 
 inline bool LevelOver(const Simulation& sim) { return sim.State.Running != 1; }
-inline bool LevelWon(const Simulation& sim) {
-  return LevelOver(sim) && sim.State.SheepEaten >= sim.State.SheepNeeded;
-}
+inline bool LevelWon(const Simulation& sim) { return LevelOver(sim) && sim.State.SheepEaten >= sim.State.SheepNeeded; }
 
 // The cell a move aims at from (x, y).
 struct Cell {

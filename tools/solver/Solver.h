@@ -31,9 +31,9 @@ struct SolveResult {
   int eaten = 0;
   int needed = 0;
   int ticks = 0;
-  int retreats = 0;  // how often the player went back to try another move
-  int quotaTick = -1;  // the tick at which the sheep needed were eaten, -1 if never
-  bool tableFull = false;  // the level ended because the sheep table was full
+  int retreats = 0;             // how often the player went back to try another move
+  int quotaTick = -1;           // the tick at which the sheep needed were eaten, -1 if never
+  bool tableFull = false;       // the level ended because the sheep table was full
   std::vector<Action> actions;  // one a tick
 };
 

@@ -18,7 +18,7 @@ namespace tool {
 namespace {
 
 constexpr std::array<const char*, rules::kHighestCellCode + 1> kCodeNames{
-    "Empty", "Wall", "Door", "Key", "PushableBlock", "SheepGenerator",
+    "Empty", "Wall",  "Door",        "Key",    "PushableBlock", "SheepGenerator",
     "Sheep", "Snail", "FreezerTile", "Player", "FrozenTile"};
 
 using Counts = std::array<int, rules::kHighestCellCode + 1>;

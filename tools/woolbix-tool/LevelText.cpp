@@ -69,8 +69,7 @@ class Parser {
   void Row(int y) {
     const auto index = static_cast<std::size_t>(RowLine(y) - 1);
     if (index >= lines_.size())
-      Fail(RowLine(y), 1,
-           "the text ends before row " + std::to_string(y) + ": a level has 51 rows (0 to 50)");
+      Fail(RowLine(y), 1, "the text ends before row " + std::to_string(y) + ": a level has 51 rows (0 to 50)");
     const std::string_view line = lines_[index];
     const std::size_t cells = std::min<std::size_t>(line.size(), kSide);
     for (std::size_t x = 0; x < cells; ++x) {
@@ -122,7 +121,9 @@ std::optional<std::uint8_t> CellCodeOf(char c) {
 
 LevelTextError::LevelTextError(const std::string& fileName, int line, int column, const std::string& message)
     : std::runtime_error(fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message),
-      line_(line), column_(column), message_(message) {}
+      line_(line),
+      column_(column),
+      message_(message) {}
 
 std::string ParseLevelText(std::string_view text, const std::string& fileName) {
   return Parser(text, fileName).Parse();
@@ -142,9 +143,9 @@ std::string WriteLevelText(std::string_view bytes, const std::string& fileName) 
     for (int x = 0; x < kSide; ++x) {
       const auto code = static_cast<unsigned char>(bytes[Offset(x, y)]);
       if (code > rules::kHighestCellCode)
-        throw rules::LevelFileError(fileName, x, y,
-                                    "cell " + CellText(x, y) + " holds " + std::to_string(code) +
-                                        ", which is no cell code (0 to 10)");
+        throw rules::LevelFileError(
+            fileName, x, y,
+            "cell " + CellText(x, y) + " holds " + std::to_string(code) + ", which is no cell code (0 to 10)");
       text += kCellCharacters[code];
     }
     text += '\n';

@@ -64,8 +64,8 @@ std::optional<SolveArguments> Parse(Arguments args) {
   bool haveLevel = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool takesValue = a == "--clock" || a == "--tries" || a == "--script" || a == "--horizon" || a == "--max-ticks" ||
-                            a == "--retreats" || a == "--threads";
+    const bool takesValue = a == "--clock" || a == "--tries" || a == "--script" || a == "--horizon" ||
+                            a == "--max-ticks" || a == "--retreats" || a == "--threads";
     if (takesValue && i + 1 == args.size()) return std::nullopt;
     std::optional<long> n;
     if (a == "--clock") {
@@ -105,8 +105,8 @@ std::optional<SolveArguments> Parse(Arguments args) {
 
 void PrintResult(std::ostream& out, const solver::SolveResult& r) {
   const char* outcome = !r.over ? "unfinished" : r.won ? "won" : "lost";
-  out << "clock " << r.clock << ' ' << outcome << " eaten " << r.eaten << " needed " << r.needed << " ticks "
-      << r.ticks << " retreats " << r.retreats << " quota ";
+  out << "clock " << r.clock << ' ' << outcome << " eaten " << r.eaten << " needed " << r.needed << " ticks " << r.ticks
+      << " retreats " << r.retreats << " quota ";
   if (r.quotaTick < 0)
     out << '-';
   else
@@ -140,8 +140,8 @@ void PrintFigures(std::ostream& out, const std::vector<solver::SolveResult>& res
 // One line a tick: what the player saw, chose and expects.
 void Trace(std::ostream& err, const solver::Simulation& sim, const solver::Rollout& r) {
   const rules::GameState& s = sim.State;
-  err << "tick " << sim.Ticks << " player " << int{s.PlayerX} << ',' << int{s.PlayerY} << " eaten "
-      << int{s.SheepEaten} << " live " << solver::LiveSheep(s) << " plan " << solver::Describe(r.plan) << " move "
+  err << "tick " << sim.Ticks << " player " << int{s.PlayerX} << ',' << int{s.PlayerY} << " eaten " << int{s.SheepEaten}
+      << " live " << solver::LiveSheep(s) << " plan " << solver::Describe(r.plan) << " move "
       << (r.actions.empty() ? 0 : int{r.actions.front()}) << " value " << r.value << '\n';
 }
 
@@ -168,7 +168,8 @@ int SolveCommand(Arguments args, Streams io) {
   const std::optional<SolveArguments> parsed = Parse(args);
   if (!parsed) return Usage(io.err);
   SolveArguments run = *parsed;
-  if (run.trace) run.options.onDecision = [&io](const solver::Simulation& sim, const solver::Rollout& r) { Trace(io.err, sim, r); };
+  if (run.trace)
+    run.options.onDecision = [&io](const solver::Simulation& sim, const solver::Rollout& r) { Trace(io.err, sim, r); };
   std::vector<solver::SolveResult> results;
   std::unique_ptr<platform::SafeWriter> scriptFile;
   try {

@@ -9,14 +9,16 @@ namespace {
 
 int N(std::uint8_t v) { return v; }
 
-char CellDigit(std::uint8_t code) { return code < 10 ? static_cast<char>('0' + code) : static_cast<char>('A' + code - 10); }
+char CellDigit(std::uint8_t code) {
+  return code < 10 ? static_cast<char>('0' + code) : static_cast<char>('A' + code - 10);
+}
 
 }  // namespace
 
 void WriteStateDump(std::ostream& out, const rules::GameState& s) {
   out << "running " << N(s.Running) << " tickmod2 " << N(s.TickMod2) << " tickmod10 " << N(s.TickMod10) << '\n';
-  out << "player " << N(s.PlayerX) << ' ' << N(s.PlayerY) << " keys " << N(s.KeysHeld) << " eaten "
-      << N(s.SheepEaten) << " needed " << N(s.SheepNeeded) << '\n';
+  out << "player " << N(s.PlayerX) << ' ' << N(s.PlayerY) << " keys " << N(s.KeysHeld) << " eaten " << N(s.SheepEaten)
+      << " needed " << N(s.SheepNeeded) << '\n';
   out << "generator " << N(s.GeneratorX) << ' ' << N(s.GeneratorY) << " present " << N(s.GeneratorPresent) << '\n';
   out << "sheep " << s.SheepCount << '\n';
   for (int i = 1; i <= s.SheepCount; ++i) {

@@ -62,10 +62,12 @@ int main(int argc, char** argv) {
   Save(form, out, "3-intro");
   QTest::mouseClick(form.Button1, Qt::LeftButton);
   Save(form, out, "4-play");
-  for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key));
+  for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+    QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key));
   Save(form, out, "5-moved");
   // The level runs by itself for a while; then it is declared won.
-  for (int tick = 0; tick < 200 && session.State.Running == 1; ++tick) QMetaObject::invokeMethod(form.Timer1, "timeout");
+  for (int tick = 0; tick < 200 && session.State.Running == 1; ++tick)
+    QMetaObject::invokeMethod(form.Timer1, "timeout");
   if (session.State.Running == 1) {
     session.State.Running = 0;
     form.LevelOver(true);

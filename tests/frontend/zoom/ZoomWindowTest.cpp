@@ -3,10 +3,10 @@
 // at zoom z is the 1x window's picture blown up, each pixel exactly z x z.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QKeyEvent>
 #include <QWindow>
 #include <utility>
 #include <vector>
@@ -314,11 +314,16 @@ TEST_F(ZoomWindowTest, TheWindowsOwnKeysNeverReachTheGame) {
   const std::pair<int, int> at{session.State.PlayerX, session.State.PlayerY};
   KeysAtTheWindow keys;
   form->installEventFilter(&keys);
-  const std::pair<Qt::Key, Qt::KeyboardModifiers> own[] = {
-      {Qt::Key_Plus, Qt::ControlModifier},  {Qt::Key_Equal, Qt::ControlModifier}, {Qt::Key_Minus, Qt::ControlModifier},
-      {Qt::Key_0, Qt::ControlModifier},     {Qt::Key_F11, Qt::NoModifier},        {Qt::Key_F11, Qt::NoModifier},
-      {Qt::Key_Return, Qt::AltModifier},    {Qt::Key_Return, Qt::AltModifier},
-      {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier}, {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier}};
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> own[] = {{Qt::Key_Plus, Qt::ControlModifier},
+                                                           {Qt::Key_Equal, Qt::ControlModifier},
+                                                           {Qt::Key_Minus, Qt::ControlModifier},
+                                                           {Qt::Key_0, Qt::ControlModifier},
+                                                           {Qt::Key_F11, Qt::NoModifier},
+                                                           {Qt::Key_F11, Qt::NoModifier},
+                                                           {Qt::Key_Return, Qt::AltModifier},
+                                                           {Qt::Key_Return, Qt::AltModifier},
+                                                           {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier},
+                                                           {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier}};
   for (const auto& [key, modifiers] : own) Key(key, modifiers);
   EXPECT_EQ(keys.presses, 0);
   EXPECT_EQ(Visible(), kPlayScreen);

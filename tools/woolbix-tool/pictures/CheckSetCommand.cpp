@@ -5,14 +5,14 @@
 #include <ostream>
 #include <string>
 
-#include "frontend/logic/FatalSetUpError.h"
 #include "frontend/GraphicsSet.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "platform/ByteFile.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 #include "tools/woolbix-tool/pictures/CheckSet.h"
-#include "tools/woolbix-tool/pictures/PictureCommands.h"
 #include "tools/woolbix-tool/pictures/HeadlessGui.h"
+#include "tools/woolbix-tool/pictures/PictureCommands.h"
 
 namespace tool {
 
@@ -44,7 +44,8 @@ bool EndsLinesInLfAlone(const std::string& bytes) {
 std::string WhyRefused(const std::string& setFile, const std::optional<std::string>& bytes) {
   if (!platform::EntryExists(setFile)) return "not found";
   if (!bytes) return "cannot be read";
-  if (bytes->find('\0') != std::string::npos) return "not text: it holds zero bytes, so it was saved as UTF-16 or is no text at all";
+  if (bytes->find('\0') != std::string::npos)
+    return "not text: it holds zero bytes, so it was saved as UTF-16 or is no text at all";
   std::string why = LineCount(CountLines(*bytes)) + ", and the game needs at least " + std::to_string(kLinesNeeded);
   if (EndsLinesInLfAlone(*bytes))
     why += " (its lines end in LF alone; the game ends a line only at CR, so write CR LF)";

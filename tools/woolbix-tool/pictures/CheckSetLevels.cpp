@@ -8,8 +8,8 @@
 #include "frontend/logic/LevelList.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
-#include "tools/woolbix-tool/pictures/CheckSet.h"
 #include "tools/woolbix-tool/Commands.h"
+#include "tools/woolbix-tool/pictures/CheckSet.h"
 
 namespace tool {
 
@@ -81,7 +81,8 @@ void TellPasswords(int levelCount, SetReport& report) {
   const std::string last = std::to_string(levelCount);
   report.Note("passwords", "levels " + std::to_string(kLevelsWithPasswords + 1) + " to " + last +
                                " have none: they are reached only by playing on, and an empty password box "
-                               "starts level " + last);
+                               "starts level " +
+                               last);
 }
 
 // The game's reading of the list; what stops the game, if anything does.

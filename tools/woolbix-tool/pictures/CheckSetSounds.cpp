@@ -109,9 +109,9 @@ void CheckSounds(const std::array<std::string, frontend::kSoundCount>& fileNames
   std::vector<std::unique_ptr<platform::MixerSoundPlayer>> players;
   for (std::size_t s = 0; s < fileNames.size(); ++s)
     players.push_back(std::make_unique<platform::MixerSoundPlayer>(*system));
-  frontend::SoundCues cues =
-      frontend::MakeSoundCues(*players[frontend::kMunchiesSound], *players[frontend::kNumnumSound],
-                              *players[frontend::kWoolbixSound], *players[frontend::kSnailzSound]);
+  frontend::SoundCues cues = frontend::MakeSoundCues(
+      *players[frontend::kMunchiesSound], *players[frontend::kNumnumSound], *players[frontend::kWoolbixSound],
+      *players[frontend::kSnailzSound]);
   const std::array<frontend::SoundCue*, frontend::kSoundCount> byLine{&cues.woolbixsound, &cues.snailzsound,
                                                                       &cues.numnumsound, &cues.munchiessound};
   for (std::size_t s = 0; s < fileNames.size(); ++s) {

@@ -13,17 +13,17 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "frontend/logic/FatalSetUpError.h"
 #include "frontend/GraphicsSet.h"
 #include "frontend/PlayAreaSurface.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "frontend/logic/PlayAreaView.h"
 #include "platform/FileNames.h"
 #include "platform/Random.h"
 #include "platform/SafeWrite.h"
 #include "rules/GameState.h"
 #include "rules/SilentEvents.h"
-#include "tools/woolbix-tool/pictures/PictureCommands.h"
 #include "tools/woolbix-tool/pictures/HeadlessGui.h"
+#include "tools/woolbix-tool/pictures/PictureCommands.h"
 
 namespace tool {
 
@@ -137,7 +137,8 @@ void SavePng(const QImage& picture, platform::SafeWriter& out) {
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
     throw std::runtime_error("the picture cannot be encoded as PNG");
-  out.Write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+  out.Write(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
   out.Commit();
 }
 
