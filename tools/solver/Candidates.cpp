@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/solver/PathFinder.h"
+#include "tools/solver/Shutdown.h"
 
 namespace solver {
 
@@ -69,6 +70,13 @@ void AddCrushes(const rules::GameState& s, const DistanceMap& d, const Candidate
   TakeNearest(std::move(found), limits.crushes, plans);
 }
 
+void AddShutdowns(const rules::GameState& s, const DistanceMap& d, int limit, std::vector<Plan>& plans) {
+  std::vector<Near> found;
+  for (Shutdown& way : Shutdowns(s))
+    if (d.at(way.stand) != kUnreachable) found.push_back({d.at(way.stand), std::move(way.plan)});
+  TakeNearest(std::move(found), limit, plans);
+}
+
 }  // namespace
 
 std::vector<Plan> CandidatePlans(const Simulation& sim, const CandidateLimits& limits) {
@@ -79,6 +87,7 @@ std::vector<Plan> CandidatePlans(const Simulation& sim, const CandidateLimits& l
   AddCells(s, d, rules::FreezerTile, limits.freezers, plans);
   AddCells(s, d, rules::Key, limits.keys, plans);
   AddCrushes(s, d, limits, plans);
+  AddShutdowns(s, d, limits.shutdowns, plans);
   plans.push_back(WaitPlan(limits.wait));
   return plans;
 }

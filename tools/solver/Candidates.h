@@ -1,6 +1,7 @@
 // The plans worth weighing in a given position: the plain chase, the
 // nearest few sheep one by one, the freezer tiles and keys in reach, the
-// blocks that can be pushed onto a snail against a wall, and a short wait.
+// blocks that can be pushed onto a snail against a wall, the ways of
+// shutting the generator down, and a short wait.
 #pragma once
 
 #include <vector>
@@ -16,6 +17,7 @@ struct CandidateLimits {
   int keys = 1;
   int crushes = 3;
   int crushReach = 6;  // how far a block may stand from the snail it is pushed at
+  int shutdowns = 2;
   int wait = 2;
 };
 

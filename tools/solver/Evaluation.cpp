@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/solver/PathFinder.h"
+#include "tools/solver/Shutdown.h"
 #include "tools/solver/SnailReach.h"
 
 namespace solver {
@@ -21,6 +22,12 @@ constexpr double kPerStep = 100;
 constexpr double kNoSheepInReach = 1e4;
 constexpr double kShortOfSheep = 5e6;               // for each sheep needed that can no longer be had
 constexpr double kStillBreeding = 20 * kSafeSheep;  // with enough eaten: the sheep it would go on breeding
+// It breeds up to a sheep in ten ticks, so each step between the player and
+// the way to shut it down costs about a tenth of a sheep: the shutdown draws
+// the player even when it lies beyond the look-ahead, yet a sheep at hand
+// is still eaten on the way.
+constexpr double kPerShutdownStep = kSafeSheep / 10;
+constexpr double kNoShutdownInReach = 60 * kPerShutdownStep;
 
 // Snails move on, so a way they bar now is a way a little later.
 constexpr PathCosts kPatientWays{1, 12, 2, 20};
@@ -67,6 +74,13 @@ double NearestTerm(const Supply& supply) {
   return supply.nearest == kUnreachable ? -kNoSheepInReach : -kPerStep * supply.nearest;
 }
 
+// With enough eaten, what a generator that still breeds costs.
+double BreedingTerm(const rules::GameState& s) {
+  if (!GeneratorBreeds(s)) return 0;
+  const int steps = StepsToShutdown(s, AllDistances(s));
+  return -kStillBreeding - (steps == kUnreachable ? kNoShutdownInReach : kPerShutdownStep * steps);
+}
+
 }  // namespace
 
 int LiveSheep(const rules::GameState& s) {
@@ -97,7 +111,7 @@ double Evaluate(const Simulation& sim) {
   const int live = supply.safe + supply.atRisk + supply.outOfReach;
   // Enough eaten: now the level must end, and it ends when no sheep is left.
   if (need <= 0)
-    return kEaten * 1000 - kSafeSheep * live - (GeneratorBreeds(s) ? kStillBreeding : 0) + NearestTerm(supply);
+    return kEaten * 1000 - kSafeSheep * live + BreedingTerm(s) + NearestTerm(supply);
   if (live < need && !GeneratorBreeds(s)) return kDoomed + kEaten * s.SheepEaten;
   const int inReach = supply.safe + supply.atRisk;
   const double shortfall = GeneratorBreeds(s) ? 0 : kShortOfSheep * std::max(0, need - inReach);

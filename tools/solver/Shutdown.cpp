@@ -1,0 +1,73 @@
+#include "tools/solver/Shutdown.h"
+
+#include <cstdlib>
+
+namespace solver {
+
+namespace {
+
+// A freezer tile frosts x-4..x+4 and y-3..y+3 round itself.
+constexpr int kFrostReachX = 4;
+constexpr int kFrostReachY = 3;
+
+std::vector<Cell> OpenNeighbours(const rules::GameState& s) {
+  std::vector<Cell> open;
+  for (int x = s.GeneratorX - 1; x <= s.GeneratorX + 1; ++x)
+    for (int y = s.GeneratorY - 1; y <= s.GeneratorY + 1; ++y) {
+      const std::uint8_t code = s.Grid(x, y);
+      // A sheep there moves on some day and leaves the cell open.
+      if (code == rules::Empty || code == rules::Sheep) open.push_back({x, y});
+    }
+  return open;
+}
+
+void AddSeals(const rules::GameState& s, Cell open, int reach, std::vector<Shutdown>& found) {
+  for (Action push : kMoves) {
+    const Cell ahead = Towards(open, push);
+    const Cell back{open.x - (ahead.x - open.x), open.y - (ahead.y - open.y)};
+    const int dx = back.x - open.x;
+    const int dy = back.y - open.y;
+    Cell block = back;
+    int pushes = 1;
+    while (pushes <= reach && rules::Grid::InArray(block.x, block.y) && s.Grid(block.x, block.y) == rules::Empty) {
+      block = {block.x + dx, block.y + dy};
+      ++pushes;
+    }
+    if (pushes > reach || !rules::Grid::InArray(block.x, block.y) ||
+        s.Grid(block.x, block.y) != rules::PushableBlock)
+      continue;
+    const Cell stand{block.x + dx, block.y + dy};
+    found.push_back({stand, PushPlan(stand, push, pushes)});
+  }
+}
+
+void AddFreezers(const rules::GameState& s, std::vector<Shutdown>& found) {
+  for (int x = 0; x < DistanceMap::kSide; ++x)
+    for (int y = 0; y < DistanceMap::kSide; ++y)
+      if (s.Grid(x, y) == rules::FreezerTile && std::abs(x - s.GeneratorX) + 1 <= kFrostReachX &&
+          std::abs(y - s.GeneratorY) + 1 <= kFrostReachY)
+        found.push_back({{x, y}, GoToPlan({x, y})});
+}
+
+}  // namespace
+
+std::vector<Shutdown> Shutdowns(const rules::GameState& s, int reach) {
+  std::vector<Shutdown> found;
+  if (s.GeneratorPresent != 1 || s.GeneratorX == 0 || s.GeneratorY == 0) return found;
+  const std::vector<Cell> open = OpenNeighbours(s);
+  // A push closes one cell: it stops the generator only when one is open.
+  if (open.size() == 1) AddSeals(s, open.front(), reach, found);
+  AddFreezers(s, found);
+  return found;
+}
+
+int StepsToShutdown(const rules::GameState& s, const DistanceMap& distances, int reach) {
+  int best = kUnreachable;
+  for (const Shutdown& way : Shutdowns(s, reach)) {
+    const int d = distances.at(way.stand);
+    if (d != kUnreachable && (best == kUnreachable || d < best)) best = d;
+  }
+  return best;
+}
+
+}  // namespace solver
