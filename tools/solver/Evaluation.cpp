@@ -46,11 +46,10 @@ struct Supply {
   int nearest = kUnreachable;
 };
 
-Supply CountSupply(const rules::GameState& s) {
+// `distances`: how near a sheep is, the way the chase goes; whether it can
+// be had at all is told also past snails that may move aside some day.
+Supply CountSupply(const rules::GameState& s, const DistanceMap& distances) {
   const SnailSteps snails = StepsOfSnails(s);
-  // How near a sheep is, the way the chase goes; whether it can be had at
-  // all, also past snails that may move aside some day.
-  const DistanceMap distances = AllDistances(s);
   const DistanceMap patient = AllDistances(s, kPatientWays);
   Supply supply;
   for (int i = 1; i <= s.SheepCount; ++i) {
@@ -75,9 +74,9 @@ double NearestTerm(const Supply& supply) {
 }
 
 // With enough eaten, what a generator that still breeds costs.
-double BreedingTerm(const rules::GameState& s) {
+double BreedingTerm(const rules::GameState& s, const DistanceMap& distances) {
   if (!GeneratorBreeds(s)) return 0;
-  const int steps = StepsToShutdown(s, AllDistances(s));
+  const int steps = StepsToShutdown(s, distances);
   return -kStillBreeding - (steps == kUnreachable ? kNoShutdownInReach : kPerShutdownStep * steps);
 }
 
@@ -107,11 +106,12 @@ double Evaluate(const Simulation& sim) {
   const rules::GameState& s = sim.State;
   if (LevelOver(sim)) return LevelWon(sim) ? kWon - sim.Ticks : kLost + s.SheepEaten;
   const int need = s.SheepNeeded - s.SheepEaten;
-  const Supply supply = CountSupply(s);
+  const DistanceMap distances = AllDistances(s);
+  const Supply supply = CountSupply(s, distances);
   const int live = supply.safe + supply.atRisk + supply.outOfReach;
   // Enough eaten: now the level must end, and it ends when no sheep is left.
   if (need <= 0)
-    return kEaten * 1000 - kSafeSheep * live + BreedingTerm(s) + NearestTerm(supply);
+    return kEaten * 1000 - kSafeSheep * live + BreedingTerm(s, distances) + NearestTerm(supply);
   if (live < need && !GeneratorBreeds(s)) return kDoomed + kEaten * s.SheepEaten;
   const int inReach = supply.safe + supply.atRisk;
   const double shortfall = GeneratorBreeds(s) ? 0 : kShortOfSheep * std::max(0, need - inReach);
