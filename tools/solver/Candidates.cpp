@@ -1,6 +1,7 @@
 #include "tools/solver/Candidates.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "tools/solver/PathFinder.h"
 #include "tools/solver/Shutdown.h"
@@ -51,20 +52,8 @@ void AddCrushes(const rules::GameState& s, const DistanceMap& d, const Candidate
     for (Action push : kMoves) {
       const Cell wall = Towards(at, push);
       if (s.Grid(wall.x, wall.y) != rules::Wall) continue;
-      const Cell back{at.x - wall.x, at.y - wall.y};  // one step against the push
-      Cell block{at.x + back.x, at.y + back.y};
-      int pushes = 1;
-      while (pushes <= limits.crushReach && rules::Grid::InArray(block.x, block.y) &&
-             s.Grid(block.x, block.y) == rules::Empty) {
-        block = {block.x + back.x, block.y + back.y};
-        ++pushes;
-      }
-      if (pushes > limits.crushReach || !rules::Grid::InArray(block.x, block.y) ||
-          s.Grid(block.x, block.y) != rules::PushableBlock)
-        continue;
-      const Cell stand{block.x + back.x, block.y + back.y};
-      const int cost = d.at(stand);
-      if (cost != kUnreachable) found.push_back({cost, PushPlan(stand, push, pushes)});
+      const std::optional<Plan> plan = PushInto(s, at, push, limits.crushReach);
+      if (plan && d.at(plan->cell) != kUnreachable) found.push_back({d.at(plan->cell), *plan});
     }
   }
   TakeNearest(std::move(found), limits.crushes, plans);
@@ -78,6 +67,22 @@ void AddShutdowns(const rules::GameState& s, const DistanceMap& d, int limit, st
 }
 
 }  // namespace
+
+std::optional<Plan> PushInto(const rules::GameState& s, Cell target, Action push, int reach) {
+  const Cell ahead = Towards(target, push);
+  const int dx = target.x - ahead.x;  // one step against the push
+  const int dy = target.y - ahead.y;
+  Cell block{target.x + dx, target.y + dy};
+  int pushes = 1;
+  while (pushes <= reach && rules::Grid::InArray(block.x, block.y) && s.Grid(block.x, block.y) == rules::Empty) {
+    block = {block.x + dx, block.y + dy};
+    ++pushes;
+  }
+  if (pushes > reach || !rules::Grid::InArray(block.x, block.y) || s.Grid(block.x, block.y) != rules::PushableBlock)
+    return std::nullopt;
+  const Cell stand{block.x + dx, block.y + dy};
+  return PushPlan(stand, push, pushes);
+}
 
 std::vector<Plan> CandidatePlans(const Simulation& sim, const CandidateLimits& limits) {
   const rules::GameState& s = sim.State;

@@ -4,6 +4,7 @@
 // shutting the generator down, and a short wait.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "tools/solver/Policies.h"
@@ -20,6 +21,10 @@ struct CandidateLimits {
   int shutdowns = 2;
   int wait = 2;
 };
+
+// The pushes that move a block into `target` along a straight run of empty
+// cells, at most `reach` of them; none where no block stands so in line.
+std::optional<Plan> PushInto(const rules::GameState& state, Cell target, Action push, int reach);
 
 std::vector<Plan> CandidatePlans(const Simulation& sim, const CandidateLimits& limits = {});
 

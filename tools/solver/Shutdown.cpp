@@ -1,6 +1,9 @@
 #include "tools/solver/Shutdown.h"
 
 #include <cstdlib>
+#include <optional>
+
+#include "tools/solver/Candidates.h"
 
 namespace solver {
 
@@ -22,23 +25,8 @@ std::vector<Cell> OpenNeighbours(const rules::GameState& s) {
 }
 
 void AddSeals(const rules::GameState& s, Cell open, int reach, std::vector<Shutdown>& found) {
-  for (Action push : kMoves) {
-    const Cell ahead = Towards(open, push);
-    const Cell back{open.x - (ahead.x - open.x), open.y - (ahead.y - open.y)};
-    const int dx = back.x - open.x;
-    const int dy = back.y - open.y;
-    Cell block = back;
-    int pushes = 1;
-    while (pushes <= reach && rules::Grid::InArray(block.x, block.y) && s.Grid(block.x, block.y) == rules::Empty) {
-      block = {block.x + dx, block.y + dy};
-      ++pushes;
-    }
-    if (pushes > reach || !rules::Grid::InArray(block.x, block.y) ||
-        s.Grid(block.x, block.y) != rules::PushableBlock)
-      continue;
-    const Cell stand{block.x + dx, block.y + dy};
-    found.push_back({stand, PushPlan(stand, push, pushes)});
-  }
+  for (Action push : kMoves)
+    if (std::optional<Plan> plan = PushInto(s, open, push, reach)) found.push_back({plan->cell, std::move(*plan)});
 }
 
 void AddFreezers(const rules::GameState& s, std::vector<Shutdown>& found) {
