@@ -1,6 +1,6 @@
 #include "tools/solver/Shutdown.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <optional>
 
 #include "tools/solver/Candidates.h"
@@ -29,12 +29,14 @@ void AddSeals(const rules::GameState& s, Cell open, int reach, std::vector<Shutd
     if (std::optional<Plan> plan = PushInto(s, open, push, reach)) found.push_back({plan->cell, std::move(*plan)});
 }
 
+// Only a freezer near enough frosts all eight cells round the generator, so
+// only those cells are looked at: this runs for every position weighed.
 void AddFreezers(const rules::GameState& s, std::vector<Shutdown>& found) {
-  for (int x = 0; x < DistanceMap::kSide; ++x)
-    for (int y = 0; y < DistanceMap::kSide; ++y)
-      if (s.Grid(x, y) == rules::FreezerTile && std::abs(x - s.GeneratorX) + 1 <= kFrostReachX &&
-          std::abs(y - s.GeneratorY) + 1 <= kFrostReachY)
-        found.push_back({{x, y}, GoToPlan({x, y})});
+  const int reachX = kFrostReachX - 1;
+  const int reachY = kFrostReachY - 1;
+  for (int x = std::max(0, s.GeneratorX - reachX); x <= std::min(DistanceMap::kSide - 1, s.GeneratorX + reachX); ++x)
+    for (int y = std::max(0, s.GeneratorY - reachY); y <= std::min(DistanceMap::kSide - 1, s.GeneratorY + reachY); ++y)
+      if (s.Grid(x, y) == rules::FreezerTile) found.push_back({{x, y}, GoToPlan({x, y})});
 }
 
 }  // namespace
