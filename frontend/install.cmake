@@ -26,16 +26,5 @@ install(TARGETS woolbix woolbix-message RUNTIME DESTINATION ${WOOLBIX_INSTALL_LI
 install(FILES launcher/game-folder.sh DESTINATION ${WOOLBIX_INSTALL_LIBEXEC_DIR})
 install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/woolbix-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME woolbix)
 
-# The desktop entry and the AppStream file of the game. The entry names the
-# launcher by its full installed path, worked out when installing, so that
-# `cmake --install --prefix` gets it right too; the copy in the build tree,
-# for the tests, names it under CMAKE_INSTALL_PREFIX.
-set(WOOLBIX_LAUNCHER_EXEC "${CMAKE_INSTALL_FULL_BINDIR}/woolbix")
-configure_file(org.woolbix.Woolbix.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/org.woolbix.Woolbix.desktop @ONLY)
-configure_file(org.woolbix.Woolbix.metainfo.xml ${CMAKE_CURRENT_BINARY_DIR}/org.woolbix.Woolbix.metainfo.xml @ONLY)
-install(CODE "
-  set(WOOLBIX_LAUNCHER_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/woolbix\")
-  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/org.woolbix.Woolbix.desktop.in\" \"${CMAKE_CURRENT_BINARY_DIR}/install/org.woolbix.Woolbix.desktop\" @ONLY)
-")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/install/org.woolbix.Woolbix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.woolbix.Woolbix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The menu entry, which starts the launcher, and the AppStream file.
+woolbix_desktop_entry(org.woolbix.Woolbix woolbix)

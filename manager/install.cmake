@@ -13,13 +13,4 @@ configure_file(woolart-launcher.in ${CMAKE_CURRENT_BINARY_DIR}/woolart-launcher 
 install(TARGETS woolart RUNTIME DESTINATION ${WOOLBIX_INSTALL_LIBEXEC_DIR})
 install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/woolart-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME woolart)
 
-# As for the game: the entry names the launcher by its installed path.
-set(WOOLART_LAUNCHER_EXEC "${CMAKE_INSTALL_FULL_BINDIR}/woolart")
-configure_file(org.woolbix.Woolart.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/org.woolbix.Woolart.desktop @ONLY)
-configure_file(org.woolbix.Woolart.metainfo.xml ${CMAKE_CURRENT_BINARY_DIR}/org.woolbix.Woolart.metainfo.xml @ONLY)
-install(CODE "
-  set(WOOLART_LAUNCHER_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/woolart\")
-  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/org.woolbix.Woolart.desktop.in\" \"${CMAKE_CURRENT_BINARY_DIR}/install/org.woolbix.Woolart.desktop\" @ONLY)
-")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/install/org.woolbix.Woolart.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.woolbix.Woolart.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+woolbix_desktop_entry(org.woolbix.Woolart woolart)
