@@ -13,17 +13,17 @@
 #include <QWidget>
 
 #include "frontend/GameSession.h"
-#include "frontend/PadKeys.h"
 #include "frontend/PaintedControls.h"
 #include "frontend/PasswordEdit.h"
 #include "frontend/PlayAreaSurface.h"
 #include "frontend/Settings.h"
 #include "frontend/Zoom.h"
+#include "frontend/logic/PadKeys.h"
 #include "frontend/logic/ReportError.h"
 #include "frontend/logic/SoundCues.h"
+#include "platform/SoundPlayer.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/MessageBoxes.h"
-#include "platform/sound/SoundPlayer.h"
 #include "rules/GameState.h"
 
 class QCloseEvent;
