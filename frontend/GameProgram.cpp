@@ -40,13 +40,17 @@ int RunGame(int& argc, char** argv, const BeforeShow& beforeShow,
   // Up to here the event cues were only looked at; the sound system starts
   // once the title screen is up. The watcher goes in before the caller's, so
   // that whatever it does at the first paint comes first.
-  AfterFirstPaint soundsAfterTitle(Form1, [&] { report.Run(nullptr, [&] { sounds.Start(); }); });
+  AfterFirstPaint soundsAfterTitle(*Form1.Canvas(), [&] { report.Run(nullptr, [&] { sounds.Start(); }); });
   PadWatcher pads(PadWatcherHooks{platform::OpenControllers, [] { return QApplication::activeWindow() != nullptr; },
                                   [&Form1] { return Form1.WaitingOnCue(); },
                                   [&Form1](const PadKey& key) { Form1.PressPad(key); }});
   if (beforeShow) beforeShow(Form1, session);
   Form1.show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // The window has gone; closing the sound device would keep the program
+  // waiting on after it.
+  sounds.LeaveDeviceToTheEnd();
+  return code;
 }
 
 }  // namespace frontend

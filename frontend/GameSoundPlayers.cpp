@@ -117,6 +117,10 @@ GameSoundPlayers::~GameSoundPlayers() {
   started_players_ = {};
 }
 
+void GameSoundPlayers::LeaveDeviceToTheEnd() noexcept {
+  if (system_) system_->LeaveOpenToTheEnd();
+}
+
 void GameSoundPlayers::Start() {
   if (started_) return;
   started_ = true;

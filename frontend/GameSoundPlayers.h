@@ -36,6 +36,10 @@ class GameSoundPlayers {
   // reported then, once, and that cue stays silent until opened again.
   void Start();
 
+  // The program is ending: the players go silent at once, and the device is
+  // left for the process's end to close (see SoundSystem::LeaveOpenToTheEnd).
+  void LeaveDeviceToTheEnd() noexcept;
+
  private:
   friend class LaterSoundPlayer;
 

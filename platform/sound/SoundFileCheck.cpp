@@ -21,6 +21,8 @@ struct WaveChunks {
   std::uint32_t bytesPerSecond = 0;
   std::uint32_t formatTag = 0;
   std::uint32_t channels = 0;
+  std::uint32_t sampleRate = 0;
+  std::uint32_t blockAlign = 0;
   std::uint32_t bitsPerSample = 0;
   std::optional<std::uint32_t> dataBytes;
 };
@@ -41,7 +43,9 @@ std::optional<WaveChunks> ReadWave(std::string_view bytes) {
       if (size < 16) return std::nullopt;
       wave.formatTag = Little(bytes, at, 2);
       wave.channels = Little(bytes, at + 2, 2);
+      wave.sampleRate = Little(bytes, at + 4, 4);
       wave.bytesPerSecond = Little(bytes, at + 8, 4);
+      wave.blockAlign = Little(bytes, at + 12, 2);
       wave.bitsPerSample = Little(bytes, at + 14, 2);
       format = true;
     } else if (id == "data") {
@@ -63,7 +67,7 @@ bool IsPlainWave(std::string_view bytes) {
   const std::uint32_t bits = wave->bitsPerSample;
   const bool pcm = wave->formatTag == kPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
   const bool floats = wave->formatTag == kIeeeFloat && (bits == 32 || bits == 64);
-  if (!pcm && !floats) return false;
+  if ((!pcm && !floats) || wave->sampleRate == 0 || wave->blockAlign != wave->channels * bits / 8) return false;
   const double seconds = static_cast<double>(*wave->dataBytes) / wave->bytesPerSecond;
   return seconds <= static_cast<double>(kMaxSoundLength.count());
 }

@@ -37,6 +37,7 @@ SoundSystem::SoundSystem(SoundSystemOptions options) {
 SoundSystem::~SoundSystem() {
   const MixerLibrary& m = Mixer();
   m.HaltChannel(-1);
+  if (leaveOpen_) return;
   m.CloseAudio();
   m.Quit();
   m.QuitSubSystem(SDL_INIT_AUDIO);
