@@ -6,10 +6,9 @@
 
 #include "platform/ByteFile.h"
 #include "platform/IoError.h"
+#include "platform/SoundError.h"
 #include "platform/sound/MidiLength.h"
 #include "platform/sound/MixerLibrary.h"
-
-#include "platform/sound/SoundError.h"
 #include "platform/sound/SoundSystem.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/sound/SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/SoundError.h"
 #include "platform/sound/MixerLibrary.h"
-#include "platform/sound/SoundError.h"
 
 namespace platform {
 
