@@ -12,7 +12,7 @@
 #include "platform/sound/MidiLength.h"
 #include "platform/sound/StoredSoundLength.h"
 
-#include "platform/sound/SoundError.h"
+#include "platform/SoundError.h"
 #include "platform/sound/SoundSystem.h"
 
 namespace platform {
