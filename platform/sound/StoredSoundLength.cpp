@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/sound/SoundError.h"
+#include "platform/SoundError.h"
 
 namespace platform {
 
