@@ -13,17 +13,17 @@
 #include <QWidget>
 
 #include "frontend/GameSession.h"
-#include "frontend/PadKeys.h"
 #include "frontend/PaintedControls.h"
 #include "frontend/PasswordEdit.h"
 #include "frontend/PlayAreaSurface.h"
 #include "frontend/Settings.h"
 #include "frontend/Zoom.h"
+#include "frontend/logic/PadKeys.h"
 #include "frontend/logic/ReportError.h"
 #include "frontend/logic/SoundCues.h"
+#include "platform/SoundPlayer.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/MessageBoxes.h"
-#include "platform/sound/SoundPlayer.h"
 #include "rules/GameState.h"
 
 class QCloseEvent;
@@ -38,8 +38,8 @@ namespace frontend {
 inline constexpr const char* kApplicationTitle = "Mr Woolbix!";
 inline constexpr int kClientWidth = 400;
 inline constexpr int kClientHeight = 436;
-inline constexpr int kTimerInterval = 500;  // ms
-inline constexpr int kGlyphSize = 30;       // the buttons' pictures
+inline constexpr int kTimerInterval = int{rules::kTickMilliseconds};  // ms
+inline constexpr int kGlyphSize = 30;                                 // the buttons' pictures
 
 // What the window needs of the platform, handed in so that a test can stand
 // in for the person at the message boxes and for the sound card.

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "frontend/PadWatcher.h"
+#include "platform/pad/SdlControllers.h"
 #include "platform/pad/VirtualPad.h"
 #include "tests/support/WindowFixture.h"
 
