@@ -12,6 +12,7 @@
 #include "frontend/Settings.h"
 #include "frontend/Unit1.h"
 #include "platform/Random.h"
+#include "platform/pad/SdlControllers.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/EventPump.h"
 #include "platform/qt/MessageBoxes.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "frontend/logic/ReportError.h"
-#include "platform/sound/SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 #include "platform/sound/SoundSystem.h"
 
 namespace frontend {

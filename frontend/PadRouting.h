@@ -6,7 +6,7 @@
 // close it.
 #pragma once
 
-#include "frontend/PadKeys.h"
+#include "frontend/logic/PadKeys.h"
 
 namespace frontend {
 

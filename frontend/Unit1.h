@@ -20,9 +20,9 @@
 #include "frontend/logic/GameFlow.h"
 #include "frontend/logic/ReportError.h"
 #include "frontend/logic/SoundCues.h"
+#include "platform/SoundPlayer.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/MessageBoxes.h"
-#include "platform/sound/SoundPlayer.h"
 #include "rules/GameState.h"
 
 class QCloseEvent;
@@ -35,7 +35,7 @@ namespace frontend {
 inline constexpr const char* kApplicationTitle = "Mr Woolbix!";
 inline constexpr int kClientWidth = 400;
 inline constexpr int kClientHeight = 436;
-inline constexpr int kTimerInterval = 500;  // ms
+inline constexpr int kTimerInterval = int{rules::kTickMilliseconds};  // ms
 
 // What the window needs of the platform, handed in so that a test can stand
 // in for the person at the message boxes and for the sound card.

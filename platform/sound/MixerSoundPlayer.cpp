@@ -11,7 +11,7 @@
 #include "platform/IoError.h"
 #include "platform/sound/MidiLength.h"
 
-#include "platform/sound/SoundError.h"
+#include "platform/SoundError.h"
 #include "platform/sound/SoundSystem.h"
 
 namespace platform {

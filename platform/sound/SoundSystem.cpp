@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/sound/SoundError.h"
+#include "platform/SoundError.h"
 
 namespace platform {
 

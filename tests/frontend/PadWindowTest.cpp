@@ -9,6 +9,7 @@
 
 #include "frontend/PadRouting.h"
 #include "frontend/PadWatcher.h"
+#include "platform/pad/SdlControllers.h"
 #include "platform/pad/VirtualPad.h"
 #include "tests/support/WindowFixture.h"
 
