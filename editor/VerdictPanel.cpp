@@ -77,7 +77,11 @@ VerdictPanel::VerdictPanel(QWidget* parent, int tries, unsigned threads)
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->setMaximumHeight(table_->horizontalHeader()->sizeHint().height() * 4);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->resizeRowsToContents();
+  table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + 2 * table_->rowHeight(0) +
+                         2 * table_->frameWidth());
   layout->addWidget(table_);
   verdict_ = new QLabel(QStringLiteral("No verdict yet."), this);
   verdict_->setWordWrap(true);
