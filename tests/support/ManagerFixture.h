@@ -54,7 +54,14 @@ class RecordedBoxes final : public platform::MessageBoxes {
   void Show(QWidget*, const QString& caption, const QString& text, platform::BoxIcon icon) override {
     shown.push_back({caption, text, icon});
   }
+  // Whether to install a set with faults: yes, unless a test says no.
+  bool Ask(QWidget*, const QString& caption, const QString& text, const QString&, platform::BoxIcon icon) override {
+    asked.push_back({caption, text, icon});
+    return answer;
+  }
   std::vector<Box> shown;
+  std::vector<Box> asked;
+  bool answer = true;
 };
 
 // Real system calls, except those a test tells to fail. Creating a file and

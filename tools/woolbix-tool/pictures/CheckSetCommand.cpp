@@ -93,7 +93,9 @@ void TellNoun(int line, const std::string& what, const std::optional<std::string
               noun ? Quoted(*noun) : std::string("none, so its labels start with the number's \": \""));
 }
 
-void CheckSet(const std::string& setFile, SetReport& report) {
+}  // namespace
+
+void CheckGraphicsSet(const std::string& setFile, SetReport& report) {
   const std::optional<frontend::GraphicsSetLines> lines = ReadSet(setFile, report);
   if (!lines) return;
   TellDescription(setFile, report);
@@ -106,13 +108,11 @@ void CheckSet(const std::string& setFile, SetReport& report) {
   if (listFound) CheckLevels(lines->LevelListFileName, report);
 }
 
-}  // namespace
-
 int CheckSetCommand(Arguments args, Streams io) {
   if (args.size() != 1 || args[0].starts_with("--")) return Usage(io.err);
   const HeadlessGui gui;
   SetReport report(io.out);
-  CheckSet(args[0], report);
+  CheckGraphicsSet(args[0], report);
   return report.Finish(args[0]);
 }
 
