@@ -8,6 +8,7 @@
 #include "frontend/BuiltInPictures.h"
 #include "frontend/GameSession.h"
 #include "frontend/GameSoundPlayers.h"
+#include "frontend/PadRouting.h"
 #include "frontend/PadWatcher.h"
 #include "frontend/Settings.h"
 #include "frontend/Unit1.h"
@@ -43,8 +44,8 @@ int RunGame(int& argc, char** argv, const BeforeShow& beforeShow,
   // that whatever it does at the first paint comes first.
   AfterFirstPaint soundsAfterTitle(*Form1.Canvas(), [&] { report.Run(nullptr, [&] { sounds.Start(); }); });
   PadWatcher pads(PadWatcherHooks{platform::OpenControllers, [] { return QApplication::activeWindow() != nullptr; },
-                                  [&Form1] { return Form1.WaitingOnCue(); },
-                                  [&Form1](const PadKey& key) { Form1.PressPad(key); }});
+                                  [&Form1] { return Form1.Flow().WaitingOnCue; },
+                                  [&Form1](const PadKey& key) { PressPad(Form1, key); }});
   if (beforeShow) beforeShow(Form1, session);
   Form1.show();
   const int code = QApplication::exec();
