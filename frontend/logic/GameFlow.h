@@ -71,6 +71,9 @@ struct GameFlow {
   std::uint8_t FinalShowing = 0;
   // An intro cue is being played to its end: the player is heard no sooner.
   bool WaitingOnCue = false;
+  // One level alone is played, named on the command line: after it ends it
+  // is offered again, win or lose, and Escape ends the game.
+  bool OneLevel = false;
 };
 
 // Also the answer to Escape during play.
@@ -90,6 +93,8 @@ Scene ShowLevelOutcome(GameFlow& flow, bool won);
 // the last.
 Scene NextLevel(GameFlow& flow, const ReportError& report);
 Scene ShowFinalScreen(GameFlow& flow);
+// The level file alone becomes the game's one level, and its intro starts.
+Scene PlayOneLevel(GameFlow& flow, const std::string& levelFile, const ReportError& report);
 
 // The timer and the keys, which act only during play.
 void Tick(GameFlow& flow);
