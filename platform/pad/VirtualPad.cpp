@@ -48,6 +48,8 @@ void VirtualPad::Set(PadControl control, int value) {
     case PadControl::DpadRight: SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, value); break;
     case PadControl::A: SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_A, value); break;
     case PadControl::B: SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_B, value); break;
+    case PadControl::Y: SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_Y, value); break;
+    case PadControl::Back: SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_BACK, value); break;
     case PadControl::Start: SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_START, value); break;
     case PadControl::StickX:
       SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(value));
