@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
+
+#include "platform/UserFolders.h"
 
 #include "frontend/logic/LevelList.h"
 
@@ -82,10 +83,10 @@ bool Rewrite(const QString& file, const std::function<void(QSettings&)>& change)
 
 }  // namespace
 
-QString SettingsFilePath() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (folder.isEmpty()) return {};
-  return folder + QStringLiteral("/woolbix/woolbix.conf");
+QString SettingsFilePath(const platform::Environment& env) {
+  const std::string folder = platform::ConfigHome(env);
+  if (folder.empty()) return {};
+  return QFile::decodeName(QByteArray::fromStdString(folder)) + QStringLiteral("/woolbix/woolbix.conf");
 }
 
 GameSettings LoadSettings(const QString& file) {
