@@ -18,29 +18,44 @@ struct Node {
   int y;
   int keys;
   Action first;
+  int next;  // the node below it in its bucket, -1 at the bottom
 };
+
+// The moves in the order of kMoves, as steps.
+constexpr int kDx[] = {0, 0, -1, 1};
+constexpr int kDy[] = {-1, 1, 0, 0};
 
 // Dijkstra's queue for small step costs: one bucket for each cost still to
 // come, used round, since no step costs as much as the number of buckets.
+// Each bucket is a stack threaded through one pool, so that a search
+// allocates once however its buckets fill and empty.
 class BucketQueue {
  public:
-  void Push(const Node& n) {
-    buckets_[static_cast<std::size_t>(n.cost) % kBuckets].push_back(n);
+  BucketQueue() {
+    heads_.fill(-1);
+    pool_.reserve(512);
+  }
+  void Push(Node n) {
+    int& head = heads_[static_cast<std::size_t>(n.cost) % kBuckets];
+    n.next = head;
+    head = static_cast<int>(pool_.size());
+    pool_.push_back(n);
     ++size_;
   }
   bool Pop(Node& n) {
     if (size_ == 0) return false;
-    while (buckets_[static_cast<std::size_t>(current_) % kBuckets].empty()) ++current_;
-    std::vector<Node>& bucket = buckets_[static_cast<std::size_t>(current_) % kBuckets];
-    n = bucket.back();
-    bucket.pop_back();
+    while (heads_[static_cast<std::size_t>(current_) % kBuckets] < 0) ++current_;
+    int& head = heads_[static_cast<std::size_t>(current_) % kBuckets];
+    n = pool_[static_cast<std::size_t>(head)];
+    head = n.next;
     --size_;
     return true;
   }
 
  private:
   static constexpr std::size_t kBuckets = 32;
-  std::array<std::vector<Node>, kBuckets> buckets_;
+  std::array<int, kBuckets> heads_;
+  std::vector<Node> pool_;
   int current_ = 0;
   std::size_t size_ = 0;
 };
@@ -77,11 +92,13 @@ StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, in
 }
 
 struct Search {
-  Search(const rules::GameState& s, const PathCosts& c, bool keys) : state(s), costs(c), pickUpKeys(keys) {}
+  Search(const rules::GameState& s, const PathCosts& c, bool keys) : state(s), costs(c), pickUpKeys(keys) {
+    best.fill(kUnreachable);
+  }
   const rules::GameState& state;
   const PathCosts& costs;
   bool pickUpKeys;  // false: only the keys in hand open doors, which keeps the search to one layer
-  std::vector<int> best = std::vector<int>(static_cast<std::size_t>(kSide * kSide * kLayers), kUnreachable);
+  std::array<int, static_cast<std::size_t>(kSide* kSide* kLayers)> best;
   BucketQueue open;
 
   static std::size_t Index(int x, int y, int keys) {
@@ -91,11 +108,12 @@ struct Search {
   // A way that gets to a cell no cheaper and with no more keys than one
   // already found is no use.
   void Push(const Node& n) {
+    const std::size_t at = Index(n.x, n.y, 0);
     for (int k = n.keys; k < kLayers; ++k) {
-      const int b = best[Index(n.x, n.y, k)];
+      const int b = best[at + static_cast<std::size_t>(k)];
       if (b != kUnreachable && b <= n.cost) return;
     }
-    best[Index(n.x, n.y, n.keys)] = n.cost;
+    best[at + static_cast<std::size_t>(n.keys)] = n.cost;
     open.Push(n);
   }
 
@@ -104,12 +122,11 @@ struct Search {
     const int py = state.PlayerY;
     const int keys = std::min<int>(state.KeysHeld, kMaxKeys);
     // The first steps are the player's own and follow its own test exactly.
-    for (Action move : kMoves) {
-      const Cell to = Towards({px, py}, move);
+    for (std::size_t m = 0; m < std::size(kMoves); ++m) {
+      const Cell to{px + kDx[m], py + kDy[m]};
       if (!rules::CanEnter(state, static_cast<std::int16_t>(to.x), static_cast<std::int16_t>(to.y))) continue;
-      const Cell d{to.x - px, to.y - py};
-      const StepResult r = StepInto(state, costs, to.x, to.y, d.x, d.y, keys, pickUpKeys);
-      if (r.cost >= 0) Push({r.cost, to.x, to.y, r.keys, move});
+      const StepResult r = StepInto(state, costs, to.x, to.y, kDx[m], kDy[m], keys, pickUpKeys);
+      if (r.cost >= 0) Push({r.cost, to.x, to.y, r.keys, kMoves[m], -1});
     }
   }
 
@@ -121,10 +138,11 @@ struct Search {
   }
 
   void Expand(const Node& n) {
-    for (Action move : kMoves) {
-      const Cell to = Towards({n.x, n.y}, move);
-      const StepResult r = StepInto(state, costs, to.x, to.y, to.x - n.x, to.y - n.y, n.keys, pickUpKeys);
-      if (r.cost >= 0) Push({n.cost + r.cost, to.x, to.y, r.keys, n.first});
+    for (std::size_t m = 0; m < std::size(kMoves); ++m) {
+      const int x = n.x + kDx[m];
+      const int y = n.y + kDy[m];
+      const StepResult r = StepInto(state, costs, x, y, kDx[m], kDy[m], n.keys, pickUpKeys);
+      if (r.cost >= 0) Push({n.cost + r.cost, x, y, r.keys, n.first, -1});
     }
   }
 };
