@@ -12,13 +12,16 @@ constexpr int kSide = DistanceMap::kSide;
 constexpr int kMaxKeys = 2;  // more keys in hand than this change no way worth telling apart
 constexpr int kLayers = kMaxKeys + 1;
 
+// Kept small: a search over the whole level with keys to pick up pushes
+// several thousand of them.
 struct Node {
   int cost;
-  int x;
-  int y;
-  int keys;
-  Action first;
   int next;  // the node below it in its bucket, -1 at the bottom
+  std::uint8_t x;
+  std::uint8_t y;
+  std::uint8_t keys;
+  std::uint8_t first;  // the first move, as its place in kMoves
+  Action First() const { return kMoves[first]; }
 };
 
 // The moves in the order of kMoves, as steps.
@@ -27,37 +30,45 @@ constexpr int kDy[] = {-1, 1, 0, 0};
 
 // Dijkstra's queue for small step costs: one bucket for each cost still to
 // come, used round, since no step costs as much as the number of buckets.
-// Each bucket is a stack threaded through one pool, so that a search
-// allocates once however its buckets fill and empty.
+// Each bucket is a stack threaded through one pool, which lives on the
+// stack as far as it goes: fresh heap for every search costs more in page
+// faults than the search itself.
 class BucketQueue {
  public:
-  BucketQueue() {
-    heads_.fill(-1);
-    pool_.reserve(512);
-  }
+  BucketQueue() { heads_.fill(-1); }
   void Push(Node n) {
     int& head = heads_[static_cast<std::size_t>(n.cost) % kBuckets];
     n.next = head;
-    head = static_cast<int>(pool_.size());
-    pool_.push_back(n);
-    ++size_;
+    head = size_++;
+    if (static_cast<std::size_t>(head) < kOnStack)
+      stack_[static_cast<std::size_t>(head)] = n;
+    else
+      heap_.push_back(n);
+    ++waiting_;
   }
   bool Pop(Node& n) {
-    if (size_ == 0) return false;
+    if (waiting_ == 0) return false;
     while (heads_[static_cast<std::size_t>(current_) % kBuckets] < 0) ++current_;
     int& head = heads_[static_cast<std::size_t>(current_) % kBuckets];
-    n = pool_[static_cast<std::size_t>(head)];
+    n = At(head);
     head = n.next;
-    --size_;
+    --waiting_;
     return true;
   }
 
  private:
   static constexpr std::size_t kBuckets = 32;
+  static constexpr std::size_t kOnStack = 8192;
+  const Node& At(int i) const {
+    const auto at = static_cast<std::size_t>(i);
+    return at < kOnStack ? stack_[at] : heap_[at - kOnStack];
+  }
   std::array<int, kBuckets> heads_;
-  std::vector<Node> pool_;
+  std::array<Node, kOnStack> stack_;
+  std::vector<Node> heap_;
+  int size_ = 0;  // nodes ever pushed
   int current_ = 0;
-  std::size_t size_ = 0;
+  std::size_t waiting_ = 0;
 };
 
 // The cost of stepping into (x, y) by the move (dx, dy) with `keys` in hand,
@@ -89,6 +100,16 @@ StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, in
     }
     default: return {costs.step, keys};
   }
+}
+
+// Cells in reach lie within 0..49, keys within 0..kMaxKeys.
+Node NodeAt(int cost, int x, int y, int keys, std::size_t first) {
+  return {cost,
+          -1,
+          static_cast<std::uint8_t>(x),
+          static_cast<std::uint8_t>(y),
+          static_cast<std::uint8_t>(keys),
+          static_cast<std::uint8_t>(first)};
 }
 
 struct Search {
@@ -126,7 +147,7 @@ struct Search {
       const Cell to{px + kDx[m], py + kDy[m]};
       if (!rules::CanEnter(state, static_cast<std::int16_t>(to.x), static_cast<std::int16_t>(to.y))) continue;
       const StepResult r = StepInto(state, costs, to.x, to.y, kDx[m], kDy[m], keys, pickUpKeys);
-      if (r.cost >= 0) Push({r.cost, to.x, to.y, r.keys, kMoves[m], -1});
+      if (r.cost >= 0) Push(NodeAt(r.cost, to.x, to.y, r.keys, m));
     }
   }
 
@@ -142,7 +163,7 @@ struct Search {
       const int x = n.x + kDx[m];
       const int y = n.y + kDy[m];
       const StepResult r = StepInto(state, costs, x, y, kDx[m], kDy[m], n.keys, pickUpKeys);
-      if (r.cost >= 0) Push({n.cost + r.cost, x, y, r.keys, n.first, -1});
+      if (r.cost >= 0) Push(NodeAt(n.cost + r.cost, x, y, r.keys, n.first));
     }
   }
 };
@@ -156,7 +177,7 @@ Route FirstRoute(const rules::GameState& state, const GoalTest& isGoal, const Pa
   search.Start();
   Node n{};
   while (search.Next(n)) {
-    if (isGoal({n.x, n.y})) return {true, n.first, n.cost, {n.x, n.y}};
+    if (isGoal({n.x, n.y})) return {true, n.First(), n.cost, {n.x, n.y}};
     // A sheep is eaten on entering its cell, so a way through it is a way like any other.
     search.Expand(n);
   }
@@ -173,7 +194,7 @@ std::vector<Route> Routes(const rules::GameState& state, const GoalTest& isGoal,
     if (!routes.empty() && n.cost > routes.front().cost + slack) break;
     const Cell at{n.x, n.y};
     const bool seen = std::any_of(routes.begin(), routes.end(), [at](const Route& r) { return r.goal == at; });
-    if (isGoal(at) && !seen) routes.push_back({true, n.first, n.cost, at});
+    if (isGoal(at) && !seen) routes.push_back({true, n.First(), n.cost, at});
     search.Expand(n);
   }
   return routes;
@@ -196,19 +217,37 @@ std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isG
   return routes.empty() ? Routes(state, isGoal, most, slack, costs, true) : routes;
 }
 
-DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs) {
-  DistanceMap map;
-  map.cost.fill(kUnreachable);
-  if (state.PlayerX < kSide && state.PlayerY < kSide)
-    map.cost[static_cast<std::size_t>(state.PlayerX * kSide + state.PlayerY)] = 0;
+// The queue never goes back to a cheaper bucket, so the first time the
+// search comes to a cell is by its cheapest way.
+void VisitByCost(const rules::GameState& state, const CellVisitor& visit, const PathCosts& costs) {
+  std::array<bool, static_cast<std::size_t>(kSide * kSide)> seen{};
+  if (state.PlayerX < kSide && state.PlayerY < kSide) {
+    seen[static_cast<std::size_t>(state.PlayerX * kSide + state.PlayerY)] = true;
+    if (!visit({state.PlayerX, state.PlayerY}, 0)) return;
+  }
   Search search(state, costs, true);
   search.Start();
   Node n{};
   while (search.Next(n)) {
-    int& c = map.cost[static_cast<std::size_t>(n.x * kSide + n.y)];
-    if (c == kUnreachable || n.cost < c) c = n.cost;
+    bool& first = seen[static_cast<std::size_t>(n.x * kSide + n.y)];
+    if (!first) {
+      first = true;
+      if (!visit({n.x, n.y}, n.cost)) return;
+    }
     search.Expand(n);
   }
+}
+
+DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs) {
+  DistanceMap map;
+  map.cost.fill(kUnreachable);
+  VisitByCost(
+      state,
+      [&map](Cell c, int cost) {
+        map.cost[static_cast<std::size_t>(c.x * kSide + c.y)] = cost;
+        return true;
+      },
+      costs);
   return map;
 }
 

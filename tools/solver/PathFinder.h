@@ -50,4 +50,11 @@ struct DistanceMap {
 };
 DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs = {});
 
+// Comes to each cell the player can get to once, cheapest first, with the
+// cost of its cheapest way (the player's own cell first, at 0), as long as
+// `visit` returns true: what AllDistances would tell of the cells it has
+// come to, for a search that may stop early.
+using CellVisitor = std::function<bool(Cell, int)>;
+void VisitByCost(const rules::GameState& state, const CellVisitor& visit, const PathCosts& costs = {});
+
 }  // namespace solver
