@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/solver/GameDigest.h"
 #include "tools/solver/Solver.h"
 #include "tools/solver/ViewPlayer.h"
 
@@ -42,33 +43,6 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// FNV-1a over the figures of every game, in the order of the clocks.
-class Digest {
- public:
-  void Add(std::uint64_t value) {
-    for (int i = 0; i < 8; ++i) {
-      hash_ ^= (value >> (8 * i)) & 0xff;
-      hash_ *= 1099511628211ull;
-    }
-  }
-  std::uint64_t Value() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = 14695981039346656037ull;
-};
-
-std::uint64_t DigestOf(const std::vector<solver::SolveResult>& results) {
-  Digest d;
-  for (const solver::SolveResult& r : results) {
-    for (long v : {long{r.clock}, long{r.over}, long{r.won}, long{r.eaten}, long{r.needed}, long{r.ticks},
-                   long{r.retreats}, long{r.quotaTick}, long{r.tableFull}})
-      d.Add(static_cast<std::uint64_t>(v));
-    d.Add(r.actions.size());
-    for (solver::Action a : r.actions) d.Add(a);
-  }
-  return d.Value();
-}
-
 Timing Measure(const std::string& level, const Options& options, bool view) {
   solver::SolveOptions solve;
   if (view) solve.maxTicks = 2400;
@@ -79,7 +53,7 @@ Timing Measure(const std::string& level, const Options& options, bool view) {
   Timing t;
   t.cpu = CpuSeconds() - cpuStart;
   t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  t.digest = DigestOf(results);
+  t.digest = solver::GamesDigest(results);
   for (const solver::SolveResult& r : results) t.wins += r.won ? 1 : 0;
   return t;
 }

@@ -118,7 +118,8 @@ struct Search {
   }
   const rules::GameState& state;
   const PathCosts& costs;
-  bool pickUpKeys;  // false: only the keys in hand open doors, which keeps the search to one layer
+  bool pickUpKeys;      // false: only the keys in hand open doors, which keeps the search to one layer
+  bool metKey = false;  // whether it has come to a key
   std::array<int, static_cast<std::size_t>(kSide* kSide* kLayers)> best;
   BucketQueue open;
 
@@ -154,7 +155,10 @@ struct Search {
   // Pops the next cheapest node that is still current; false when none is left.
   bool Next(Node& n) {
     while (open.Pop(n))
-      if (best[Index(n.x, n.y, n.keys)] == n.cost) return true;
+      if (best[Index(n.x, n.y, n.keys)] == n.cost) {
+        metKey = metKey || state.Grid(n.x, n.y) == rules::Key;
+        return true;
+      }
     return false;
   }
 
@@ -172,7 +176,17 @@ struct Search {
 
 namespace {
 
-Route FirstRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs, bool pickUpKeys) {
+// What a search that found no goal tells of the level: a search that never
+// came to a key would go exactly the same way picking keys up, and the
+// first cell it came to that passes another test is where a search for that
+// one would have ended.
+struct Sweep {
+  bool metKey = false;
+  Route other;
+};
+
+Route FirstRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs, bool pickUpKeys,
+                 bool& metKey) {
   Search search(state, costs, pickUpKeys);
   search.Start();
   Node n{};
@@ -181,11 +195,12 @@ Route FirstRoute(const rules::GameState& state, const GoalTest& isGoal, const Pa
     // A sheep is eaten on entering its cell, so a way through it is a way like any other.
     search.Expand(n);
   }
+  metKey = search.metKey;
   return {};
 }
 
 std::vector<Route> Routes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
-                          const PathCosts& costs, bool pickUpKeys) {
+                          const PathCosts& costs, bool pickUpKeys, const GoalTest* other, Sweep& sweep) {
   std::vector<Route> routes;
   Search search(state, costs, pickUpKeys);
   search.Start();
@@ -195,8 +210,10 @@ std::vector<Route> Routes(const rules::GameState& state, const GoalTest& isGoal,
     const Cell at{n.x, n.y};
     const bool seen = std::any_of(routes.begin(), routes.end(), [at](const Route& r) { return r.goal == at; });
     if (isGoal(at) && !seen) routes.push_back({true, n.First(), n.cost, at});
+    if (other != nullptr && !sweep.other.found && (*other)(at)) sweep.other = {true, n.First(), n.cost, at};
     search.Expand(n);
   }
+  sweep.metKey = search.metKey;
   return routes;
 }
 
@@ -206,15 +223,29 @@ std::vector<Route> Routes(const rules::GameState& state, const GoalTest& isGoal,
 // the search pick up keys on the way, which costs it a layer a key.
 Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs) {
   if (isGoal({state.PlayerX, state.PlayerY})) return {true, kWait, 0, {state.PlayerX, state.PlayerY}};
-  const Route r = FirstRoute(state, isGoal, costs, false);
-  return r.found ? r : FirstRoute(state, isGoal, costs, true);
+  bool metKey = false;
+  const Route r = FirstRoute(state, isGoal, costs, false, metKey);
+  return r.found || !metKey ? r : FirstRoute(state, isGoal, costs, true, metKey);
 }
 
 std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
                               const PathCosts& costs) {
-  if (isGoal({state.PlayerX, state.PlayerY})) return {{true, kWait, 0, {state.PlayerX, state.PlayerY}}};
-  std::vector<Route> routes = Routes(state, isGoal, most, slack, costs, false);
-  return routes.empty() ? Routes(state, isGoal, most, slack, costs, true) : routes;
+  return FindRoutesElse(state, isGoal, most, slack, nullptr, costs).routes;
+}
+
+RoutesElse FindRoutesElse(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
+                          const GoalTest* other, const PathCosts& costs) {
+  const Cell player{state.PlayerX, state.PlayerY};
+  const Route here{true, kWait, 0, player};
+  if (isGoal(player)) return {{here}, {}};
+  Sweep inHand;
+  std::vector<Route> routes = Routes(state, isGoal, most, slack, costs, false, other, inHand);
+  if (!routes.empty()) return {routes, {}};
+  Sweep pickingUp = inHand;
+  if (inHand.metKey) routes = Routes(state, isGoal, most, slack, costs, true, other, pickingUp);
+  if (!routes.empty() || other == nullptr) return {routes, {}};
+  if ((*other)(player)) return {{}, here};
+  return {{}, inHand.other.found ? inHand.other : pickingUp.other};
 }
 
 // The queue never goes back to a cheaper bucket, so the first time the

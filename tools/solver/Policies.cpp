@@ -92,11 +92,11 @@ Action ChooseSheep(const rules::GameState& s, const std::vector<Route>& routes) 
 Action ChaseAction(const Simulation& sim) {
   const rules::GameState& s = sim.State;
   if (HoldBackLastSheep(s)) return kWait;
-  const std::vector<Route> routes = FindRoutes(
-      s, [&s](Cell c) { return Holds(s, c, rules::Sheep); }, kChoices, kChoiceSlack);
-  if (!routes.empty()) return ChooseSheep(s, routes);
-  const Route r = FindRoute(s, [&s](Cell c) { return Holds(s, c, rules::Key); });
-  return r.found ? r.first : kWait;
+  const GoalTest key = [&s](Cell c) { return Holds(s, c, rules::Key); };
+  const RoutesElse found = FindRoutesElse(
+      s, [&s](Cell c) { return Holds(s, c, rules::Sheep); }, kChoices, kChoiceSlack, &key);
+  if (!found.routes.empty()) return ChooseSheep(s, found.routes);
+  return found.other.found ? found.other.first : kWait;
 }
 
 // The searches of one tick, asked of the memo first when there is one.
