@@ -3,11 +3,11 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include <QImage>
 
+#include "frontend/logic/GraphicsSetLines.h"
 #include "frontend/logic/ReportError.h"
 #include "frontend/logic/SetEntries.h"
 #include "frontend/logic/TextTables.h"
@@ -23,20 +23,6 @@ struct GraphicsSet {
   std::string SnailNoun;
   std::string FinalPictureFileName;
 };
-
-// The lines of a set file as the game takes them, before anything is loaded.
-struct GraphicsSetLines {
-  std::string LevelListFileName;
-  std::array<std::string, kTileCount> TileFileNames;
-  std::array<std::string, kSoundCount> SoundFileNames;
-  std::optional<std::string> SheepNoun;
-  std::optional<std::string> SnailNoun;
-  std::optional<std::string> FinalPictureFileName;
-};
-
-// Throws FatalSetUpError when the file does not exist or has fewer than 17
-// lines.
-GraphicsSetLines ReadGraphicsSetLines(const std::string& fileName = kGraphicsSetFileName);
 
 // Reads gfx.dat, loads the tile pictures and fills the text tables. A tile
 // picture that cannot be loaded is reported and stays null; the rest goes on.

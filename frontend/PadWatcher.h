@@ -16,8 +16,8 @@
 #include <QObject>
 #include <QTimer>
 
-#include "frontend/PadKeys.h"
-#include "platform/pad/ControllerSource.h"
+#include "frontend/logic/PadKeys.h"
+#include "platform/ControllerSource.h"
 
 namespace frontend {
 

@@ -40,6 +40,14 @@ bool Readable(const QSettings& store) {
   return store.status() == QSettings::NoError;
 }
 
+// What is not ours is neither read nor written: a file too big to be one the
+// game wrote is someone else's, and a FIFO or a device would never end.
+// Nothing there yet is ours to make.
+bool Ours(const QFileInfo& info) {
+  if (!info.exists()) return true;
+  return info.isFile() && info.size() <= kMostSettingsBytes;
+}
+
 }  // namespace
 
 QString SettingsFilePath() {
@@ -51,7 +59,7 @@ QString SettingsFilePath() {
 GameSettings LoadSettings(const QString& file) {
   GameSettings settings;
   const QFileInfo info(file);
-  if (file.isEmpty() || !info.isFile() || info.size() > kMostSettingsBytes) return settings;
+  if (file.isEmpty() || !info.exists() || !Ours(info)) return settings;
   const QSettings store(file, QSettings::IniFormat);
   if (!Readable(store)) return settings;
   settings.Zoom = ReadZoom(store);
@@ -64,7 +72,7 @@ bool SaveSettings(const QString& file, const GameSettings& settings) {
   if (file.isEmpty()) return false;
   const QFileInfo info(file);
   // A link to a regular file is followed and the file it names rewritten.
-  if (info.exists() && !info.isFile()) return false;
+  if (!Ours(info)) return false;
   if (!QDir().mkpath(info.absolutePath())) return false;
   // QSettings will not write over a file it could not parse: a damaged file
   // goes, so that the next start finds these settings.

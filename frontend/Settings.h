@@ -30,7 +30,8 @@ QString SettingsFilePath();
 GameSettings LoadSettings(const QString& file);
 
 // False when the settings could not be written; a path that names anything
-// but a regular file is left as it is.
+// but a regular file, or a file too big for LoadSettings to read, is left as
+// it is.
 bool SaveSettings(const QString& file, const GameSettings& settings);
 
 }  // namespace frontend

@@ -1,25 +1,8 @@
-# Installing the manager: its launcher on the PATH as `woolart`, which starts
-# the real program (off the PATH, beside the game's) in the player's game
-# folder, where the game's launcher plays; the desktop entry that starts the
-# launcher, and the AppStream file. The launcher uses the game's shared folder
-# code and message box (frontend/install.cmake). The icons are installed with
+# Installing the manager: the real program beside the game's, off the PATH;
+# its launcher (launcher/), on the PATH as `woolart`, starts it in the
+# player's game folder, where the game plays. The icons are installed with
 # the content (data/icons).
-file(RELATIVE_PATH WOOLART_BIN_TO_PREFIX "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix")
-set(WOOLART_LAUNCHER_LIBEXEC_DIR "${WOOLBIX_INSTALL_LIBEXEC_DIR}")
-set(WOOLART_LAUNCHER_GAME_DIR "${WOOLBIX_INSTALL_GAME_DIR}")
-configure_file(woolart-launcher.in ${CMAKE_CURRENT_BINARY_DIR}/woolart-launcher @ONLY
-  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
 install(TARGETS woolart RUNTIME DESTINATION ${WOOLBIX_INSTALL_LIBEXEC_DIR})
-install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/woolart-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME woolart)
 
-# As for the game: the entry names the launcher by its installed path.
-set(WOOLART_LAUNCHER_EXEC "${CMAKE_INSTALL_FULL_BINDIR}/woolart")
-configure_file(org.woolbix.Woolart.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/org.woolbix.Woolart.desktop @ONLY)
-configure_file(org.woolbix.Woolart.metainfo.xml ${CMAKE_CURRENT_BINARY_DIR}/org.woolbix.Woolart.metainfo.xml @ONLY)
-install(CODE "
-  set(WOOLART_LAUNCHER_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/woolart\")
-  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/org.woolbix.Woolart.desktop.in\" \"${CMAKE_CURRENT_BINARY_DIR}/install/org.woolbix.Woolart.desktop\" @ONLY)
-")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/install/org.woolbix.Woolart.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.woolbix.Woolart.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The menu entry, which starts the launcher, and the AppStream file.
+woolbix_desktop_entry(org.woolbix.Woolart woolart)

@@ -11,7 +11,7 @@
 
 #include "frontend/logic/ReportError.h"
 #include "frontend/logic/SetEntries.h"
-#include "platform/sound/SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 
 namespace frontend {
 

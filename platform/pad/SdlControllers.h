@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/pad/ControllerSource.h"
+#include "platform/ControllerSource.h"
 
 struct _SDL_GameController;
 
@@ -33,5 +33,9 @@ class SdlControllers final : public ControllerSource {
   // By SDL's instance id, which names the pad in its events.
   std::map<int, std::unique_ptr<_SDL_GameController, PadClose>> pads_;
 };
+
+// The machine's game controllers; a source with no pads, ever, where the
+// controller library cannot start.
+std::unique_ptr<ControllerSource> OpenControllers();
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 // on a machine with no pad plugged in.
 #pragma once
 
-#include "platform/pad/ControllerSource.h"
+#include "platform/ControllerSource.h"
 
 struct _SDL_Joystick;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/sound/SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 
 struct Mix_Chunk;
 

@@ -1,6 +1,8 @@
 // Ctrl+M and the settings file the window remembers it in.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 #include <QPushButton>
@@ -62,11 +64,16 @@ TEST_F(MuteTest, ASettingsFileThatCannotBeUsedLeavesTheGameToPlayWithoutABox) {
   std::ofstream(damaged, std::ios::binary) << std::string("\x00\xff[Gen\nmute=\x01", 14);
   const auto folderInPlace = folder.path() / "folder.conf";
   std::filesystem::create_directory(folderInPlace);
-  for (const auto& file : {damaged, folderInPlace}) {
+  // Sparse: someone else's file, far past what the game writes, and not read.
+  const auto tooBig = folder.path() / "too-big.conf";
+  constexpr std::uintmax_t kTooBig = 1'500'000'000;
+  std::ofstream(tooBig, std::ios::binary) << "[General]\nmute=false\n";
+  std::filesystem::resize_file(tooBig, kTooBig);
+  for (const auto& file : {damaged, folderInPlace, tooBig}) {
     SCOPED_TRACE(file.string());
     settingsFile = QString::fromStdString(file.string());
     OpenWindow();
-    EXPECT_EQ(form->Settings(), frontend::GameSettings{});
+    EXPECT_EQ(form->Choices().Settings(), frontend::GameSettings{});
     CtrlM();
     EXPECT_EQ(MutedPlayers(), 4);
     PlayFromTitle();
@@ -77,6 +84,7 @@ TEST_F(MuteTest, ASettingsFileThatCannotBeUsedLeavesTheGameToPlayWithoutABox) {
   EXPECT_TRUE(frontend::LoadSettings(QString::fromStdString(damaged.string())).Mute)
       << "the damaged file was not mended";
   EXPECT_TRUE(std::filesystem::is_directory(folderInPlace));
+  EXPECT_EQ(std::filesystem::file_size(tooBig), kTooBig) << "a file the game would not read was replaced";
 }
 
 }  // namespace

@@ -91,6 +91,25 @@ TEST_F(SettingsTest, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
   EXPECT_TRUE(std::filesystem::is_character_file(path));
 }
 
+TEST_F(SettingsTest, AFileTooBigToBeReadIsNotReplaced) {
+  // Sparse, so no disk is spent; reading it whole took gigabytes.
+  Write("[General]\nmute=true\nzoom=3\n");
+  std::filesystem::resize_file(path, 1'500'000'000);
+  EXPECT_EQ(frontend::LoadSettings(File()), GameSettings{});
+  EXPECT_FALSE(frontend::SaveSettings(File(), GameSettings{2, true, false}));
+  EXPECT_EQ(std::filesystem::file_size(path), 1'500'000'000U);
+  std::string start(9, '\0');
+  std::ifstream(path, std::ios::binary).read(start.data(), 9);
+  EXPECT_EQ(start, "[General]");
+
+  // One byte past the bound is just as much not ours; at the bound it is.
+  std::filesystem::resize_file(path, 64 * 1024 + 1);
+  EXPECT_FALSE(frontend::SaveSettings(File(), GameSettings{2, true, false}));
+  std::filesystem::resize_file(path, 64 * 1024);
+  EXPECT_TRUE(frontend::SaveSettings(File(), GameSettings{2, true, false}));
+  EXPECT_EQ(frontend::LoadSettings(File()), (GameSettings{2, true, false}));
+}
+
 TEST_F(SettingsTest, AFolderThatCannotBeMadeIsReportedAsNotSaved) {
   std::ofstream(dir / "config") << "a file where the folder should be";
   EXPECT_FALSE(frontend::SaveSettings(File(), GameSettings{2, true, true}));

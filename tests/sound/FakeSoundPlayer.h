@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound/SoundError.h"
-#include "platform/sound/SoundPlayer.h"
+#include "platform/SoundError.h"
+#include "platform/SoundPlayer.h"
 
 namespace testing_support {
 

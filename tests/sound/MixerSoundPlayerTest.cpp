@@ -12,8 +12,8 @@
 #include <functional>
 #include <thread>
 
+#include "platform/SoundError.h"
 #include "platform/sound/MidiLength.h"
-#include "platform/sound/SoundError.h"
 #include "platform/sound/SoundSystem.h"
 #include "tests/sound/SoundFiles.h"
 #include "tests/support/LevelBuilder.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/sound/SoundError.h"
+#include "platform/SoundError.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "frontend/GraphicsSet.h"
 #include "frontend/logic/FatalSetUpError.h"
+#include "frontend/logic/GraphicsSetLines.h"
 #include "platform/ByteFile.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
@@ -17,9 +17,6 @@
 namespace tool {
 
 namespace {
-
-constexpr int kLinesNeeded = 17;
-constexpr int kLinesRead = 20;
 
 int Usage(std::ostream& err) {
   err << "usage: woolbix-tool check-set GFXFILE\n";
@@ -46,7 +43,8 @@ std::string WhyRefused(const std::string& setFile, const std::optional<std::stri
   if (!bytes) return "cannot be read";
   if (bytes->find('\0') != std::string::npos)
     return "not text: it holds zero bytes, so it was saved as UTF-16 or is no text at all";
-  std::string why = LineCount(CountLines(*bytes)) + ", and the game needs at least " + std::to_string(kLinesNeeded);
+  std::string why = LineCount(CountLines(*bytes)) + ", and the game needs at least " +
+                    std::to_string(frontend::kGraphicsSetLinesNeeded);
   if (EndsLinesInLfAlone(*bytes))
     why += " (its lines end in LF alone; the game ends a line only at CR, so write CR LF)";
   return why;
@@ -69,7 +67,9 @@ std::optional<frontend::GraphicsSetLines> ReadSet(const std::string& setFile, Se
   Finding f{.item = "the file"};
   try {
     frontend::GraphicsSetLines lines = frontend::ReadGraphicsSetLines(setFile);
-    if (count > kLinesRead) report.Note("lines 21 to " + std::to_string(count), "never read");
+    if (count > frontend::kGraphicsSetLinesRead)
+      report.Note("lines " + std::to_string(frontend::kGraphicsSetLinesRead + 1) + " to " + std::to_string(count),
+                  "never read");
     return lines;
   } catch (const frontend::FatalSetUpError& e) {
     f.faults.push_back(WhyRefused(setFile, bytes) + ": the game stops with \"" + e.what() + "\"");

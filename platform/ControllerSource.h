@@ -2,7 +2,6 @@
 // few controls it answers to, on any pad, as events taken when it asks.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 namespace platform {
@@ -37,9 +36,5 @@ class ControllerSource {
   // The pads plugged in now, as of the last TakeEvents.
   virtual int PadCount() const = 0;
 };
-
-// The machine's game controllers; a source with no pads, ever, where the
-// controller library cannot start.
-std::unique_ptr<ControllerSource> OpenControllers();
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/pad/ControllerSource.h"
+#include "platform/ControllerSource.h"
 
 namespace frontend {
 

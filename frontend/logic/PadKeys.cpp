@@ -1,4 +1,4 @@
-#include "frontend/PadKeys.h"
+#include "frontend/logic/PadKeys.h"
 
 namespace frontend {
 
