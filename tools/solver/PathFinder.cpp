@@ -118,8 +118,12 @@ struct Search {
   }
   const rules::GameState& state;
   const PathCosts& costs;
-  bool pickUpKeys;      // false: only the keys in hand open doors, which keeps the search to one layer
-  bool metKey = false;  // whether it has come to a key
+  bool pickUpKeys;  // false: only the keys in hand open doors, which keeps the search to one layer
+  // A search that never came to a key, or never to a door it could not
+  // open, would go to the same cells picking keys up.
+  bool metKey = false;
+  bool metLockedDoor = false;
+  bool KeysWouldHelp() const { return metKey && metLockedDoor; }
   std::array<int, static_cast<std::size_t>(kSide* kSide* kLayers)> best;
   BucketQueue open;
 
@@ -146,7 +150,10 @@ struct Search {
     // The first steps are the player's own and follow its own test exactly.
     for (std::size_t m = 0; m < std::size(kMoves); ++m) {
       const Cell to{px + kDx[m], py + kDy[m]};
-      if (!rules::CanEnter(state, static_cast<std::int16_t>(to.x), static_cast<std::int16_t>(to.y))) continue;
+      if (!rules::CanEnter(state, static_cast<std::int16_t>(to.x), static_cast<std::int16_t>(to.y))) {
+        metLockedDoor = metLockedDoor || state.Grid(to.x, to.y) == rules::Door;
+        continue;
+      }
       const StepResult r = StepInto(state, costs, to.x, to.y, kDx[m], kDy[m], keys, pickUpKeys);
       if (r.cost >= 0) Push(NodeAt(r.cost, to.x, to.y, r.keys, m));
     }
@@ -167,7 +174,10 @@ struct Search {
       const int x = n.x + kDx[m];
       const int y = n.y + kDy[m];
       const StepResult r = StepInto(state, costs, x, y, kDx[m], kDy[m], n.keys, pickUpKeys);
-      if (r.cost >= 0) Push(NodeAt(n.cost + r.cost, x, y, r.keys, n.first));
+      if (r.cost >= 0)
+        Push(NodeAt(n.cost + r.cost, x, y, r.keys, n.first));
+      else
+        metLockedDoor = metLockedDoor || state.Grid(x, y) == rules::Door;
     }
   }
 };
@@ -176,17 +186,16 @@ struct Search {
 
 namespace {
 
-// What a search that found no goal tells of the level: a search that never
-// came to a key would go exactly the same way picking keys up, and the
-// first cell it came to that passes another test is where a search for that
-// one would have ended.
+// What a search that found no goal tells of the level: whether picking keys
+// up could take a search further, and where a search for another goal, the
+// first cell it came to that passes another test, would have ended.
 struct Sweep {
-  bool metKey = false;
+  bool keysWouldHelp = false;
   Route other;
 };
 
 Route FirstRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs, bool pickUpKeys,
-                 bool& metKey) {
+                 bool& keysWouldHelp) {
   Search search(state, costs, pickUpKeys);
   search.Start();
   Node n{};
@@ -195,7 +204,7 @@ Route FirstRoute(const rules::GameState& state, const GoalTest& isGoal, const Pa
     // A sheep is eaten on entering its cell, so a way through it is a way like any other.
     search.Expand(n);
   }
-  metKey = search.metKey;
+  keysWouldHelp = search.KeysWouldHelp();
   return {};
 }
 
@@ -213,7 +222,7 @@ std::vector<Route> Routes(const rules::GameState& state, const GoalTest& isGoal,
     if (other != nullptr && !sweep.other.found && (*other)(at)) sweep.other = {true, n.First(), n.cost, at};
     search.Expand(n);
   }
-  sweep.metKey = search.metKey;
+  sweep.keysWouldHelp = search.KeysWouldHelp();
   return routes;
 }
 
@@ -223,9 +232,9 @@ std::vector<Route> Routes(const rules::GameState& state, const GoalTest& isGoal,
 // the search pick up keys on the way, which costs it a layer a key.
 Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs) {
   if (isGoal({state.PlayerX, state.PlayerY})) return {true, kWait, 0, {state.PlayerX, state.PlayerY}};
-  bool metKey = false;
-  const Route r = FirstRoute(state, isGoal, costs, false, metKey);
-  return r.found || !metKey ? r : FirstRoute(state, isGoal, costs, true, metKey);
+  bool keysWouldHelp = false;
+  const Route r = FirstRoute(state, isGoal, costs, false, keysWouldHelp);
+  return r.found || !keysWouldHelp ? r : FirstRoute(state, isGoal, costs, true, keysWouldHelp);
 }
 
 std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
@@ -242,7 +251,7 @@ RoutesElse FindRoutesElse(const rules::GameState& state, const GoalTest& isGoal,
   std::vector<Route> routes = Routes(state, isGoal, most, slack, costs, false, other, inHand);
   if (!routes.empty()) return {routes, {}};
   Sweep pickingUp = inHand;
-  if (inHand.metKey) routes = Routes(state, isGoal, most, slack, costs, true, other, pickingUp);
+  if (inHand.keysWouldHelp) routes = Routes(state, isGoal, most, slack, costs, true, other, pickingUp);
   if (!routes.empty() || other == nullptr) return {routes, {}};
   if ((*other)(player)) return {{}, here};
   return {{}, inHand.other.found ? inHand.other : pickingUp.other};
