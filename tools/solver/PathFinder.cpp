@@ -71,37 +71,6 @@ class BucketQueue {
   std::size_t waiting_ = 0;
 };
 
-// The cost of stepping into (x, y) by the move (dx, dy) with `keys` in hand,
-// and the keys in hand after it; a cost below 0 means the step is refused.
-struct StepResult {
-  int cost;
-  int keys;
-};
-
-StepResult StepInto(const rules::GameState& s, const PathCosts& costs, int x, int y, int dx, int dy, int keys,
-                    bool pickUpKeys) {
-  if (x < 0 || y < 0 || x >= kSide || y >= kSide) return {-1, keys};
-  switch (s.Grid(x, y)) {
-    case rules::Snail: return {costs.snail < 0 ? -1 : costs.step + costs.snail, keys};
-    case rules::Wall:
-    case rules::SheepGenerator: return {-1, keys};
-    case rules::Door:
-      if (keys < 1) return {-1, keys};
-      return {costs.step + costs.door, keys - 1};
-    case rules::Key: return {costs.step, pickUpKeys ? std::min(keys + 1, kMaxKeys) : keys};
-    case rules::PushableBlock: {
-      // The player's own cell is empty by the time a push further on comes.
-      const std::uint8_t b1 = s.Grid(x + dx, y + dy);
-      const std::uint8_t b2 = s.Grid(x + 2 * dx, y + 2 * dy);
-      if (b1 == rules::Empty || (b1 == rules::Player && Cell{x + dx, y + dy} == Cell{s.PlayerX, s.PlayerY}) ||
-          (b1 == rules::Snail && b2 == rules::Wall))
-        return {costs.step + costs.block, keys};
-      return {-1, keys};
-    }
-    default: return {costs.step, keys};
-  }
-}
-
 // Cells in reach lie within 0..49, keys within 0..kMaxKeys.
 Node NodeAt(int cost, int x, int y, int keys, std::size_t first) {
   return {cost,
@@ -112,13 +81,28 @@ Node NodeAt(int cost, int x, int y, int keys, std::size_t first) {
           static_cast<std::uint8_t>(first)};
 }
 
+// The cost of a step and the keys in hand after it; a cost below 0 means
+// the step is refused.
+struct StepResult {
+  int cost;
+  int keys;
+};
+
 struct Search {
-  Search(const rules::GameState& s, const PathCosts& c, bool keys) : state(s), costs(c), pickUpKeys(keys) {
-    best.fill(kUnreachable);
+  Search(const rules::GameState& s, const PathCosts& c, bool keys)
+      : state(s),
+        costs(c),
+        pickUpKeys(keys),
+        top(keys ? kMaxKeys : std::min<int>(s.KeysHeld, kMaxKeys)),
+        cells(s.Grid.cells.data()) {
+    std::fill_n(best.begin(), static_cast<std::size_t>((top + 1) * kSide * kSide), kUnreachable);
   }
   const rules::GameState& state;
   const PathCosts& costs;
   bool pickUpKeys;  // false: only the keys in hand open doors, which keeps the search to one layer
+  // The most keys the search can have in hand: the layers above stay unused.
+  int top;
+  const std::uint8_t* cells;
   // A search that never came to a key, or never to a door it could not
   // open, would go to the same cells picking keys up.
   bool metKey = false;
@@ -128,18 +112,47 @@ struct Search {
   BucketQueue open;
 
   static std::size_t Index(int x, int y, int keys) {
-    return static_cast<std::size_t>((x * kSide + y) * kLayers + keys);
+    return static_cast<std::size_t>(keys * kSide * kSide + x * kSide + y);
+  }
+  std::uint8_t Code(int x, int y) const {
+    return cells[static_cast<std::size_t>((x - rules::Grid::kLow) * rules::Grid::kSide + (y - rules::Grid::kLow))];
+  }
+
+  // Stepping into (x, y) by the move (dx, dy) with `keys` in hand.
+  [[gnu::always_inline]] StepResult StepInto(int x, int y, int dx, int dy, int keys) {
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return {-1, keys};
+    switch (Code(x, y)) {
+      case rules::Snail: return {costs.snail < 0 ? -1 : costs.step + costs.snail, keys};
+      case rules::Wall:
+      case rules::SheepGenerator: return {-1, keys};
+      case rules::Door:
+        if (keys < 1) {
+          metLockedDoor = true;
+          return {-1, keys};
+        }
+        return {costs.step + costs.door, keys - 1};
+      case rules::Key: metKey = true; return {costs.step, pickUpKeys ? std::min(keys + 1, kMaxKeys) : keys};
+      case rules::PushableBlock: {
+        // The player's own cell is empty by the time a push further on comes.
+        const std::uint8_t b1 = Code(x + dx, y + dy);
+        const std::uint8_t b2 = Code(x + 2 * dx, y + 2 * dy);
+        if (b1 == rules::Empty || (b1 == rules::Player && Cell{x + dx, y + dy} == Cell{state.PlayerX, state.PlayerY}) ||
+            (b1 == rules::Snail && b2 == rules::Wall))
+          return {costs.step + costs.block, keys};
+        return {-1, keys};
+      }
+      default: return {costs.step, keys};
+    }
   }
 
   // A way that gets to a cell no cheaper and with no more keys than one
   // already found is no use.
   void Push(const Node& n) {
-    const std::size_t at = Index(n.x, n.y, 0);
-    for (int k = n.keys; k < kLayers; ++k) {
-      const int b = best[at + static_cast<std::size_t>(k)];
+    for (int k = n.keys; k <= top; ++k) {
+      const int b = best[Index(n.x, n.y, k)];
       if (b != kUnreachable && b <= n.cost) return;
     }
-    best[at + static_cast<std::size_t>(n.keys)] = n.cost;
+    best[Index(n.x, n.y, n.keys)] = n.cost;
     open.Push(n);
   }
 
@@ -154,7 +167,7 @@ struct Search {
         metLockedDoor = metLockedDoor || state.Grid(to.x, to.y) == rules::Door;
         continue;
       }
-      const StepResult r = StepInto(state, costs, to.x, to.y, kDx[m], kDy[m], keys, pickUpKeys);
+      const StepResult r = StepInto(to.x, to.y, kDx[m], kDy[m], keys);
       if (r.cost >= 0) Push(NodeAt(r.cost, to.x, to.y, r.keys, m));
     }
   }
@@ -162,10 +175,7 @@ struct Search {
   // Pops the next cheapest node that is still current; false when none is left.
   bool Next(Node& n) {
     while (open.Pop(n))
-      if (best[Index(n.x, n.y, n.keys)] == n.cost) {
-        metKey = metKey || state.Grid(n.x, n.y) == rules::Key;
-        return true;
-      }
+      if (best[Index(n.x, n.y, n.keys)] == n.cost) return true;
     return false;
   }
 
@@ -173,11 +183,8 @@ struct Search {
     for (std::size_t m = 0; m < std::size(kMoves); ++m) {
       const int x = n.x + kDx[m];
       const int y = n.y + kDy[m];
-      const StepResult r = StepInto(state, costs, x, y, kDx[m], kDy[m], n.keys, pickUpKeys);
-      if (r.cost >= 0)
-        Push(NodeAt(n.cost + r.cost, x, y, r.keys, n.first));
-      else
-        metLockedDoor = metLockedDoor || state.Grid(x, y) == rules::Door;
+      const StepResult r = StepInto(x, y, kDx[m], kDy[m], n.keys);
+      if (r.cost >= 0) Push(NodeAt(n.cost + r.cost, x, y, r.keys, n.first));
     }
   }
 };
