@@ -179,13 +179,21 @@ struct Search {
     return false;
   }
 
+  // The moves in the order of kMoves, each with its own steps known to the
+  // compiler: this is where a search spends its time.
   void Expand(const Node& n) {
-    for (std::size_t m = 0; m < std::size(kMoves); ++m) {
-      const int x = n.x + kDx[m];
-      const int y = n.y + kDy[m];
-      const StepResult r = StepInto(x, y, kDx[m], kDy[m], n.keys);
-      if (r.cost >= 0) Push(NodeAt(n.cost + r.cost, x, y, r.keys, n.first));
-    }
+    StepFrom<0, -1>(n);
+    StepFrom<0, 1>(n);
+    StepFrom<-1, 0>(n);
+    StepFrom<1, 0>(n);
+  }
+
+  template <int dx, int dy>
+  [[gnu::always_inline]] void StepFrom(const Node& n) {
+    const int x = n.x + dx;
+    const int y = n.y + dy;
+    const StepResult r = StepInto(x, y, dx, dy, n.keys);
+    if (r.cost >= 0) Push(NodeAt(n.cost + r.cost, x, y, r.keys, n.first));
   }
 };
 
