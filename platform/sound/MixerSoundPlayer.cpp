@@ -9,6 +9,7 @@
 #include "platform/SoundError.h"
 #include "platform/sound/MidiLength.h"
 #include "platform/sound/MixerLibrary.h"
+#include "platform/sound/StoredSoundLength.h"
 #include "platform/sound/SoundSystem.h"
 
 namespace platform {
@@ -46,10 +47,13 @@ std::string Minutes(double seconds) {
   return std::to_string(whole) + (whole == 1 ? " minute" : " minutes");
 }
 
-// How long the sound plays, told without decoding it; nullopt when the
-// sound library cannot tell.
+// How long the sound plays, told without decoding it; nullopt when it
+// cannot be told. The kinds the mixer unpacks by itself are timed by their
+// own blocks: the mixer's reckoning from their headers can be lied to, and
+// divides by what a header says.
 std::optional<double> PlayingSeconds(const std::string& bytes) {
   if (IsMidi(bytes)) return MidiSeconds(bytes);
+  if (const StoredSoundLength stored = StoredSoundSeconds(bytes); stored.Recognised) return stored.Seconds;
   Mix_Music* music = Mixer().LoadMUS_RW(MemoryFile(bytes).release(), 1);
   if (music == nullptr) return std::nullopt;
   const double seconds = Mixer().MusicDuration(music);

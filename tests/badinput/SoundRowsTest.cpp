@@ -131,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
             "Waveform file)."},
         SoundRow{"EventCueUndecodable", "numnum.wav", kNoise, true,
                  "Can't open the sound \"numnum.wav\" for numnumsound: Missing fmt chunk in WAVE file."},
+        SoundRow{"EventCueWithNoChannels", "numnum.wav", testing_support::WaveFileBytesOfChannels(0, 22050, 0), true,
+                 "Can't open the sound \"numnum.wav\" for numnumsound: it has no channels."},
+        SoundRow{"IntroCueWhoseHeaderTellsNoLength", "snailz.wav", testing_support::VoiceSilenceBytes(430), false,
+                 "Can't open the sound \"snailz.wav\" for snailzsound: it plays for 120 minutes, and a sound may "
+                 "last 5 minutes at most."},
         SoundRow{"IntroCueMissing", "woolbix.wav", std::nullopt, false,
                  "Can't open the sound \"woolbix.wav\" for woolbixsound: File not found."},
         SoundRow{"IntroCueEmpty", "snailz.wav", "", false,
