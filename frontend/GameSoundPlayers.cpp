@@ -1,7 +1,6 @@
 #include "frontend/GameSoundPlayers.h"
 
-#include <stdexcept>
-
+#include "platform/Error.h"
 #include "platform/sound/MixerSoundPlayer.h"
 
 namespace frontend {
@@ -14,7 +13,7 @@ GameSoundPlayers::GameSoundPlayers(const ReportError& report) {
   } catch (const std::exception& error) {
     for (auto& player : players_) player.reset();
     system_.reset();
-    report(std::runtime_error(std::string("The game plays without sound: ") + error.what()));
+    report(platform::Error(std::string("The game plays without sound: ") + error.what()));
   }
   for (auto& player : players_) player = std::make_unique<SilentSoundPlayer>();
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -20,8 +19,8 @@ namespace frontend {
 
 namespace {
 
-std::string PictureFailure(const std::string& fileName, const std::string& reason) {
-  return "Can't load the picture \"" + fileName + "\": " + reason;
+platform::Error PictureFailure(const std::string& fileName, const std::string& cause, int code = platform::kNoIoCode) {
+  return platform::Error("Can't load the picture \"" + fileName + "\": " + cause, code, fileName, cause);
 }
 
 std::int64_t LittleEndian(const QByteArray& bytes, int at, int size) {
@@ -57,7 +56,7 @@ QByteArray PictureBytes(const std::string& fileName) {
   try {
     return QByteArray::fromStdString(platform::ReadWholeFile(platform::ResolveFileName(fileName)));
   } catch (const platform::IoError& error) {
-    throw std::runtime_error(PictureFailure(fileName, platform::CauseText(error)));
+    throw PictureFailure(fileName, error.cause(), error.code());
   }
 }
 
@@ -83,7 +82,7 @@ std::optional<QImage> MetafileIn(QIODevice* file, const std::string& fileName) {
   try {
     return RenderMetafile(bytes);
   } catch (const std::exception& error) {
-    throw std::runtime_error(PictureFailure(fileName, error.what()));
+    throw PictureFailure(fileName, error.what());
   }
 }
 
@@ -99,10 +98,11 @@ QImage LoadPicture(const std::string& fileName) {
   QImage picture = reader.read();
   if (picture.isNull()) {
     if (std::optional<QImage> drawn = MetafileIn(reader.device(), fileName)) return *drawn;
-    throw std::runtime_error(PictureFailure(fileName, platform::ToDataText(reader.errorString())));
+    throw PictureFailure(fileName, platform::ToDataText(reader.errorString()));
   }
   if (BitmapCutShort(reader.device()))
-    throw std::runtime_error(PictureFailure(fileName, platform::IoErrorText(platform::kReadBeyondEndOfFile)));
+    throw PictureFailure(fileName, platform::IoErrorText(platform::kReadBeyondEndOfFile),
+                         platform::kReadBeyondEndOfFile);
   return picture;
 }
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
+#include "platform/Error.h"
 
 namespace frontend {
 
@@ -32,7 +32,7 @@ const char* Reason(wmf_error_t error) {
 }
 
 void Check(wmf_error_t error) {
-  if (error != wmf_E_None) throw std::runtime_error(Reason(error));
+  if (error != wmf_E_None) throw platform::Error(Reason(error));
 }
 
 struct ApiDeleter {
@@ -85,7 +85,7 @@ Api MakeApi(FontTables& fonts) {
 class MemoryStream {
  public:
   MemoryStream() : file_(open_memstream(&buffer_, &size_)) {
-    if (file_ == nullptr) throw std::runtime_error("out of memory");
+    if (file_ == nullptr) throw platform::Error("out of memory");
   }
   ~MemoryStream() {
     if (file_ != nullptr) std::fclose(file_);
@@ -97,7 +97,7 @@ class MemoryStream {
   QByteArray Close() {
     const bool written = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!written) throw std::runtime_error("out of memory");
+    if (!written) throw platform::Error("out of memory");
     return QByteArray(buffer_, static_cast<qsizetype>(size_));
   }
 
@@ -117,7 +117,7 @@ bool LooksLikeMetafile(const QByteArray& bytes) {
 }
 
 QImage RenderMetafile(const QByteArray& bytes) {
-  if (bytes.size() > kMaxMetafileBytes) throw std::runtime_error("a metafile larger than 16 MiB");
+  if (bytes.size() > kMaxMetafileBytes) throw platform::Error("a metafile larger than 16 MiB");
   // Declared in this order so that the library's handle, which may still
   // write to the stream when it goes, goes first.
   FontTables fonts;
@@ -129,10 +129,10 @@ QImage RenderMetafile(const QByteArray& bytes) {
   Check(wmf_scan(api.get(), 0, &box));
   unsigned width = 0, height = 0;
   Check(wmf_display_size(api.get(), &width, &height, kPixelsPerInch, kPixelsPerInch));
-  if (width == 0 || height == 0) throw std::runtime_error("an empty metafile");
+  if (width == 0 || height == 0) throw platform::Error("an empty metafile");
   if (width > kMaxMetafileSide || height > kMaxMetafileSide)
-    throw std::runtime_error(std::to_string(width) + " x " + std::to_string(height) +
-                             " pixels, larger than a picture may be (" + std::to_string(kMaxMetafileSide) + " a side)");
+    throw platform::Error(std::to_string(width) + " x " + std::to_string(height) +
+                          " pixels, larger than a picture may be (" + std::to_string(kMaxMetafileSide) + " a side)");
   wmf_gd_t* device = WMF_GD_GetData(api.get());
   device->type = wmf_gd_png;
   device->flags |= WMF_GD_OUTPUT_FILE;
@@ -144,7 +144,7 @@ QImage RenderMetafile(const QByteArray& bytes) {
   wmf_mem_close(api.get());
   api.reset();  // finishes the PNG
   QImage picture = QImage::fromData(png.Close(), "PNG");
-  if (picture.isNull()) throw std::runtime_error("a metafile that cannot be drawn");
+  if (picture.isNull()) throw platform::Error("a metafile that cannot be drawn");
   return picture.convertToFormat(QImage::Format_RGB32);
 }
 

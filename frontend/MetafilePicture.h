@@ -16,7 +16,7 @@ inline constexpr int kMaxMetafileSide = 4096;
 // placeable header that gives its size.
 bool LooksLikeMetafile(const QByteArray& bytes);
 
-// Throws std::runtime_error with the reason when the metafile cannot be
+// Throws platform::Error with the reason when the metafile cannot be
 // drawn.
 QImage RenderMetafile(const QByteArray& bytes);
 

@@ -60,8 +60,8 @@ std::string HexOf(const std::uint8_t* bytes, std::size_t size) {
 
 WriteError::WriteError(int code, const std::string& fileName) : WriteError(code, fileName, IoErrorText(code)) {}
 
-WriteError::WriteError(int code, const std::string& fileName, const std::string& reason)
-    : IoError(code, fileName, reason), message_("Can't write " + fileName + ": " + reason) {}
+WriteError::WriteError(int code, const std::string& fileName, const std::string& cause)
+    : IoError("Can't write " + fileName + ": " + cause, code, fileName, cause) {}
 
 SafeWriter::SafeWriter(std::string target, WriteRules rules, const SysCalls& sys)
     : sys_(sys), name_(std::move(target)), rules_(std::move(rules)) {
@@ -270,7 +270,7 @@ void SafeWriter::Discard() {
 
 void SafeWriter::Fail(int err) const {
   const IoError error = ErrnoError(err, name_);
-  throw WriteError(error.code(), name_, error.reason());
+  throw WriteError(error.code(), name_, error.cause());
 }
 
 void SafeWriter::Refuse(int code, const std::string& reason) const { throw WriteError(code, name_, reason); }

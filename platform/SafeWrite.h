@@ -41,11 +41,7 @@ struct WriteRules {
 class WriteError : public IoError {
  public:
   WriteError(int code, const std::string& fileName);
-  WriteError(int code, const std::string& fileName, const std::string& reason);
-  const char* what() const noexcept override { return message_.c_str(); }
-
- private:
-  std::string message_;
+  WriteError(int code, const std::string& fileName, const std::string& cause);
 };
 
 class SafeWriter {

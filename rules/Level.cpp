@@ -29,9 +29,9 @@ void RefuseCreatureUnderAbsentPlayer(const GameState& s, const std::string& file
 
 }  // namespace
 
-LevelFileError::LevelFileError(const std::string& fileName, int x, int y, const std::string& what)
-    : std::runtime_error(fileName.empty() ? what : "Level file " + fileName + ": " + what),
-      fileName_(fileName),
+LevelFileError::LevelFileError(const std::string& fileName, int x, int y, const std::string& cause)
+    : platform::Error(fileName.empty() ? cause : "Level file " + fileName + ": " + cause, platform::kNoIoCode, fileName,
+                      cause),
       x_(x),
       y_(y) {}
 

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
+#include "platform/Error.h"
 
 namespace platform {
 
@@ -42,7 +42,7 @@ SdlControllers::SdlControllers() {
   // whether the game listens is the window's call.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    throw std::runtime_error(std::string("No game controllers: ") + SDL_GetError());
+    throw platform::Error(std::string("No game controllers: ") + SDL_GetError());
 }
 
 SdlControllers::~SdlControllers() {

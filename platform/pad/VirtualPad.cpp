@@ -2,14 +2,14 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
 #include <string>
+#include "platform/Error.h"
 
 namespace platform {
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const char* what) { throw platform::Error(std::string(what) + ": " + SDL_GetError()); }
 
 }  // namespace
 

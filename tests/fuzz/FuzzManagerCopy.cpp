@@ -305,8 +305,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     refusedAsEmpty = true;
   } catch (const platform::WriteError& error) {
     ioCode = error.code();
-    Require(error.reason() == platform::IoErrorText(error.code()), "a failed write with another text");
-    Require(error.what() == "Can't write " + start.gfxDat.string() + ": " + error.reason(), "a failed write not named");
+    Require(error.cause() == platform::IoErrorText(error.code()), "a failed write with another text");
+    Require(error.what() == "Can't write " + start.gfxDat.string() + ": " + error.cause(), "a failed write not named");
   } catch (const platform::IoError& error) {
     ioCode = error.code();
     Require(error.what() == platform::IoErrorText(error.code()), "an I/O error with another text");

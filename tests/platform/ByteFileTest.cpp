@@ -131,7 +131,7 @@ TEST(ByteFileTest, AWholeFileIsReadUpToItsLimitAndNoFurther) {
     platform::ReadWholeFile(dir / "ten", platform::RealSysCalls(), 9);
     FAIL();
   } catch (const IoError& e) {
-    EXPECT_EQ(e.reason(), "it is larger than 9 bytes, more than any data file needs");
+    EXPECT_EQ(e.cause(), "it is larger than 9 bytes, more than any data file needs");
     EXPECT_EQ(e.fileName(), dir / "ten");
   }
 }
