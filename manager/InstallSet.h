@@ -32,6 +32,6 @@ class EmptySetError : public platform::Error {
 // not writable, a writable gfx.dat is written in place, which is not atomic.
 // A failure or refusal throws a platform::WriteError naming gfx.dat.
 void InstallSetFile(const std::string& setFile, const std::string& gfxDat,
-                    const platform::SysCalls& sys = platform::RealSysCalls());
+                    platform::SysCalls& sys = platform::RealSysCalls());
 
 }  // namespace woolart

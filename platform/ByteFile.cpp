@@ -12,7 +12,7 @@
 
 namespace platform {
 
-ByteFile::ByteFile(const std::string& name, OpenMode mode, const SysCalls& sys) : sys_(&sys) { Open(name, mode); }
+ByteFile::ByteFile(const std::string& name, OpenMode mode, SysCalls& sys) : sys_(&sys) { Open(name, mode); }
 
 ByteFile::ByteFile(ByteFile&& other) noexcept
     : sys_(other.sys_),
@@ -115,7 +115,7 @@ std::string SizeText(std::size_t bytes) {
 
 }  // namespace
 
-std::string ReadWholeFile(const std::string& name, const SysCalls& sys, std::size_t maxBytes) {
+std::string ReadWholeFile(const std::string& name, SysCalls& sys, std::size_t maxBytes) {
   ByteFile file(name, OpenMode::kRead, sys);
   std::string bytes;
   std::uint8_t chunk[4096];

@@ -63,7 +63,7 @@ WriteError::WriteError(int code, const std::string& fileName) : WriteError(code,
 WriteError::WriteError(int code, const std::string& fileName, const std::string& cause)
     : IoError("Can't write " + fileName + ": " + cause, code, fileName, cause) {}
 
-SafeWriter::SafeWriter(std::string target, WriteRules rules, const SysCalls& sys)
+SafeWriter::SafeWriter(std::string target, WriteRules rules, SysCalls& sys)
     : sys_(sys), name_(std::move(target)), rules_(std::move(rules)) {
   if (name_.empty()) Refuse(kFileNotFound, "no file named");
   try {
@@ -276,13 +276,13 @@ void SafeWriter::Fail(int err) const {
 void SafeWriter::Refuse(int code, const std::string& reason) const { throw WriteError(code, name_, reason); }
 
 void WriteFileSafely(const std::string& target, std::span<const std::uint8_t> bytes, const WriteRules& rules,
-                     const SysCalls& sys) {
+                     SysCalls& sys) {
   SafeWriter writer(target, rules, sys);
   writer.Write(bytes);
   writer.Commit();
 }
 
-void WriteFileSafely(const std::string& target, std::string_view bytes, const WriteRules& rules, const SysCalls& sys) {
+void WriteFileSafely(const std::string& target, std::string_view bytes, const WriteRules& rules, SysCalls& sys) {
   WriteFileSafely(target, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), rules, sys);
 }
 

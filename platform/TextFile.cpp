@@ -48,7 +48,7 @@ std::string TextLines::ReadLine() {
                       [this] { ++at_; });
 }
 
-std::string ReadFirstLine(const std::string& name, const SysCalls& sys) {
+std::string ReadFirstLine(const std::string& name, SysCalls& sys) {
   TextReader reader(name, sys);
   std::string line = reader.ReadLine();
   reader.Close();
