@@ -17,6 +17,7 @@
 
 #include "manager/Unit1.h"
 #include "platform/qt/MessageBoxes.h"
+#include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/FaultySysCalls.h"
 #include "tests/support/LevelBuilder.h"
 
@@ -32,30 +33,10 @@ namespace manager_testing {
 
 inline constexpr char kSetInUse[] = "Set in use\r\nlevels.lst\r\n";
 
-struct Box {
-  QString caption;
-  QString text;
-  platform::BoxIcon icon;
-  bool operator==(const Box&) const = default;
-};
-
-inline void PrintTo(const Box& box, std::ostream* out) {
-  *out << "box " << static_cast<int>(box.icon) << ' ';
-  PrintTo(box.caption, out);
-  *out << ": ";
-  PrintTo(box.text, out);
-}
+using Box = testing_support::ShownBox;
 
 // The top-level error report as the manager shows it.
 Box ErrorBox(const char* text);
-
-class RecordedBoxes final : public platform::MessageBoxes {
- public:
-  void Show(QWidget*, const QString& caption, const QString& text, platform::BoxIcon icon) override {
-    shown.push_back({caption, text, icon});
-  }
-  std::vector<Box> shown;
-};
 
 class ManagerTest : public testing::Test {
  protected:
@@ -80,7 +61,7 @@ class ManagerTest : public testing::Test {
 
   testing_support::TempDir temp;
   std::filesystem::path start;
-  RecordedBoxes boxes;
+  testing_support::FakeMessageBoxes boxes;
   testing_support::FaultySysCalls sys;
   std::unique_ptr<woolart::TForm1> form;
 
