@@ -5,9 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/Random.h"
 #include "rules/GameState.h"
-#include "rules/SilentEvents.h"
+#include "rules/HeadlessGame.h"
 
 namespace {
 
@@ -36,17 +35,13 @@ rules::GameState CrowdedLevel() {
 
 void WorstCaseTick(benchmark::State& bench) {
   const rules::GameState start = CrowdedLevel();
-  rules::GameState state;
-  rules::SilentEvents events;
-  platform::ManualClock clock(1000);
-  platform::Generator random(clock);
-  rules::Game game{state, events, random};
+  rules::HeadlessGame game(1000);
+  const rules::GameState& state = game.State;
   int snailsMoved = 0;
   for (auto _ : bench) {
-    state = start;  // TickMod2 is 0, so this tick moves the snails too
-    clock.Advance(500);
-    rules::Timer1Timer(game);
-    benchmark::DoNotOptimize(state);
+    game.State = start;  // TickMod2 is 0, so this tick moves the snails too
+    game.Tick();
+    benchmark::DoNotOptimize(game.State);
   }
   for (int i = 1; i <= state.SnailCount; ++i)
     snailsMoved += state.SnailTable[i].X != start.SnailTable[i].X || state.SnailTable[i].Y != start.SnailTable[i].Y;

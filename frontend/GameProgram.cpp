@@ -4,9 +4,11 @@
 
 #include <QApplication>
 
+#include "frontend/AfterFirstPaint.h"
 #include "frontend/BuiltInPictures.h"
 #include "frontend/GameSession.h"
 #include "frontend/GameSoundPlayers.h"
+#include "frontend/PadRouting.h"
 #include "frontend/PadWatcher.h"
 #include "frontend/Settings.h"
 #include "frontend/Unit1.h"
@@ -31,18 +33,26 @@ int RunGame(int& argc, char** argv, const BeforeShow& beforeShow,
 
   platform::RealMessageBoxes boxes;
   platform::ErrorReport report(boxes, title);
-  GameSoundPlayers sounds([&](const std::exception& error) { report.Report(nullptr, error); });
+  GameSoundPlayers sounds([&](const std::exception& error) { report.Report(nullptr, error); }, SoundStart::WhenAsked);
   platform::SystemClock clock;
   GameSession session(clock);
 
   TForm1 Form1(session, FormPlatform{boxes, sounds.munchies(), sounds.numnum(), sounds.woolbix(), sounds.snailz(),
                                      platform::ProcessEventsExceptInput, SettingsFilePath()});
+  // Up to here the event cues were only looked at; the sound system starts
+  // once the title screen is up. The watcher goes in before the caller's, so
+  // that whatever it does at the first paint comes first.
+  AfterFirstPaint soundsAfterTitle(*Form1.Canvas(), [&] { report.Run(nullptr, [&] { sounds.Start(); }); });
   PadWatcher pads(PadWatcherHooks{platform::OpenControllers, [] { return QApplication::activeWindow() != nullptr; },
-                                  [&Form1] { return Form1.WaitingOnCue(); },
-                                  [&Form1](const PadKey& key) { Form1.PressPad(key); }});
+                                  [&Form1] { return Form1.Flow().WaitingOnCue; },
+                                  [&Form1](const PadKey& key) { PressPad(Form1, key); }});
   if (beforeShow) beforeShow(Form1, session);
   Form1.show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // The window has gone; closing the sound device would keep the program
+  // waiting on after it.
+  sounds.LeaveDeviceToTheEnd();
+  return code;
 }
 
 }  // namespace frontend

@@ -12,9 +12,16 @@
 
 namespace frontend {
 
+// When the sound system starts. The game puts it off until its title screen
+// is up: starting it loads the sound libraries and opens the device, which
+// would hold the first sight of the window up by as much again.
+enum class SoundStart { Now, WhenAsked };
+
+class LaterSoundPlayer;
+
 class GameSoundPlayers {
  public:
-  explicit GameSoundPlayers(const ReportError& report);
+  explicit GameSoundPlayers(const ReportError& report, SoundStart start = SoundStart::Now);
   ~GameSoundPlayers();
   GameSoundPlayers(const GameSoundPlayers&) = delete;
   GameSoundPlayers& operator=(const GameSoundPlayers&) = delete;
@@ -24,9 +31,29 @@ class GameSoundPlayers {
   platform::SoundPlayer& woolbix() { return *players_[2]; }
   platform::SoundPlayer& snailz() { return *players_[3]; }
 
+  // Starts the sound system if it has not started, and opens for real what
+  // was opened before. A file the sound library refuses only now is
+  // reported then, once, and that cue stays silent until opened again.
+  void Start();
+
+  // The program is ending: the players go silent at once, and the device is
+  // left for the process's end to close (see SoundSystem::LeaveOpenToTheEnd).
+  void LeaveDeviceToTheEnd() noexcept;
+
  private:
+  friend class LaterSoundPlayer;
+
+  void StartSystem();
+
+  ReportError report_;
+  bool started_ = false;
   std::unique_ptr<platform::SoundSystem> system_;
-  std::array<std::unique_ptr<platform::SoundPlayer>, 4> players_;
+  // The players on the system, or silent ones where it could not start.
+  std::array<std::unique_ptr<platform::SoundPlayer>, 4> started_players_;
+  // Until the system starts, the players the window is given hold what was
+  // asked of them; empty when the system started at once.
+  std::array<std::unique_ptr<LaterSoundPlayer>, 4> later_;
+  std::array<platform::SoundPlayer*, 4> players_{};
 };
 
 // A player that opens anything and plays nothing, for a game without sound.

@@ -6,11 +6,18 @@
 
 #include "ProgramHelp.h"
 #include "manager/Unit1.h"
+#include "platform/MachineLimits.h"
 #include "platform/ProgramOptions.h"
+#include "platform/qt/DisplayCheck.h"
 
 int main(int argc, char** argv) {
   const platform::ProgramTexts texts{manual::kHelp, manual::kVersion};
-  if (const std::optional<int> code = platform::AnswerInformationOptions({argv + 1, argv + argc}, texts, std::cout))
+  const std::span<char* const> arguments(argv + 1, argv + argc);
+  platform::FailWritesPastTheFileSizeLimit();
+  if (const std::optional<int> code = platform::AnswerInformationOptions(arguments, texts, std::cout)) return *code;
+  if (const std::optional<int> code = platform::RaiseOpenFileLimit("woolart", platform::kWindowProgramFiles, std::cerr))
+    return *code;
+  if (const std::optional<int> code = platform::RefuseBeforeTheWindowSystem(arguments, "woolart", texts, std::cerr))
     return *code;
   QApplication application(argc, argv);
   if (const std::optional<int> code = platform::RefuseArguments({argv + 1, argv + argc}, texts, std::cerr))

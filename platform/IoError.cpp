@@ -56,6 +56,9 @@ IoError ErrnoError(int err, const std::string& fileName) {
     case ELOOP: return IoError(code, fileName, "it is a link that leads round in a loop");
     case EISDIR: return IoError(code, fileName, "it is a folder, not a file");
     case EBADF: return IoError(code, fileName, "it is not open");
+    // The file size limit (ulimit -f), not a full disk: the old text would
+    // send the user looking for room that is there.
+    case EFBIG: return IoError(code, fileName, "File too large");
     default: return IoError(code, fileName);
   }
 }

@@ -69,6 +69,9 @@ inline constexpr int kTableSize = 255;
 // Numbered from 1 to 255, as every loop over it counts.
 using CreatureTable = Table<Creature, kTableSize>;
 
+// The game's timer fires twice a second; each firing is one tick.
+inline constexpr std::uint32_t kTickMilliseconds = 500;
+
 struct GameState {
   rules::Grid Grid;
   std::uint8_t PlayerX = 0;
@@ -128,6 +131,8 @@ inline constexpr int kLevelFileSize = 1 + Grid::kLevelSize * Grid::kLevelSize;  
 enum KeyCode : std::uint16_t { kVkEscape = 27, kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40 };
 
 bool AllSheepDead(const GameState& state);
+// With the table full no sheep can be born, and the level ends there.
+inline bool SheepTableFull(const GameState& state) { return state.SheepCount >= kTableSize; }
 void PickSheepDirection(GameState& state, platform::Generator& random, int i);
 
 // The level file, read through the platform's files; an empty name (a level

@@ -66,7 +66,15 @@ bool Probe::eventFilter(QObject* watched, QEvent* event) {
 void Probe::TitlePainted() {
   PrintShown();
   switch (mode_) {
-    case ProbeMode::Title: QApplication::quit(); return;
+    case ProbeMode::Title:
+      // Closed as a player closes it, once what the game does when its title
+      // is up (starting the sound) is done: what is left is the way out.
+      QTimer::singleShot(0, this, [this] {
+        std::printf("closing_at %.6f\n", WallSeconds());
+        std::fflush(stdout);
+        form_.close();
+      });
+      return;
     case ProbeMode::TitleHold:
       StartWatching();
       QTimer::singleShot(holdSeconds_ * 1000, this, [this] { Finish(); });

@@ -2,7 +2,8 @@
 // the window and plays it through key events. Run it in a game folder, as
 // the game is run.
 //
-//   woolbix-probe title              print shown_at TIME when the title is up, quit
+//   woolbix-probe title              print shown_at TIME when the title is up, then
+//                                    closing_at TIME as it closes the window
 //   woolbix-probe title-hold S       the title screen for S seconds
 //   woolbix-probe play-hold S        into play, then S seconds without a key
 //   woolbix-probe play [MOST_TICKS]  play the level until it ends

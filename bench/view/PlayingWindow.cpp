@@ -23,15 +23,11 @@ class TileRecorder final : public frontend::TileCanvas {
 
 }  // namespace
 
-void PrintedBoxes::Show(QWidget*, const QString& caption, const QString& text, platform::BoxIcon) {
-  std::fprintf(stderr, "box %s: %s\n", qPrintable(caption), qPrintable(text));
-}
-
 PlayingWindow::PlayingWindow(int zoom) {
   form_ = std::make_unique<frontend::TForm1>(session_,
                                              frontend::FormPlatform{boxes_, munchies_, numnum_, woolbix_, snailz_, {}});
-  form_->SetWindowZoom(zoom);
-  zoom_ = form_->WindowZoom();
+  form_->Scaled().SetWindowZoom(zoom);
+  zoom_ = form_->Scaled().WindowZoom();
   if (zoom_ != zoom) std::fprintf(stderr, "the screen holds the window at %d x, not at %d x\n", zoom_, zoom);
   for (std::size_t code = 0; code < tiles_.size(); ++code)
     tiles_[code] = frontend::BlowUp(session_.Graphics.TileBitmaps[code], zoom_);

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+
 #include "platform/Error.h"
+#include "platform/pad/PadLibrary.h"
 
 namespace platform {
 
@@ -33,27 +35,28 @@ std::optional<PadControl> AxisControl(Uint8 axis) {
 
 }  // namespace
 
-void SdlControllers::PadClose::operator()(_SDL_GameController* pad) const noexcept { SDL_GameControllerClose(pad); }
+void SdlControllers::PadClose::operator()(_SDL_GameController* pad) const noexcept { Pads().GameControllerClose(pad); }
 
 SdlControllers::SdlControllers() {
+  if (!Pads().Missing.empty()) throw platform::Error("No game controllers: " + Pads().Missing);
   // As for the sound: SDL must not take SIGINT and SIGTERM from the program.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  Pads().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The window is Qt's, so SDL sees no window of its own with the focus;
   // whether the game listens is the window's call.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    throw platform::Error(std::string("No game controllers: ") + SDL_GetError());
+  Pads().SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (Pads().InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    throw platform::Error(std::string("No game controllers: ") + Pads().GetError());
 }
 
 SdlControllers::~SdlControllers() {
   pads_.clear();
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  Pads().QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlControllers::Plugged(int deviceIndex) {
-  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  SDL_GameController* pad = Pads().GameControllerOpen(deviceIndex);
   if (pad == nullptr) return;  // gone again, or not a controller after all
-  const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  const int id = Pads().JoystickInstanceID(Pads().GameControllerGetJoystick(pad));
   pads_[id].reset(pad);  // a second added event for one pad opens it once
 }
 
@@ -62,7 +65,7 @@ void SdlControllers::Plugged(int deviceIndex) {
 std::vector<PadEvent> SdlControllers::TakeEvents() {
   std::vector<PadEvent> events;
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
+  while (Pads().PollEvent(&event) != 0) {
     switch (event.type) {
       case SDL_CONTROLLERDEVICEADDED: Plugged(event.cdevice.which); break;
       case SDL_CONTROLLERDEVICEREMOVED:

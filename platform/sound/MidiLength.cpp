@@ -135,6 +135,7 @@ std::optional<double> MidiSeconds(std::string_view bytes) {
   }
 
   if (division & 0x8000) {                                 // SMPTE: frames a second and ticks a frame, no tempo
+    if ((division & 0xFF) == 0) return std::nullopt;       // no ticks a frame: no time passes, or all of it
     const double framesPerSecond = 256 - (division >> 8);  // the high byte is minus the rate
     return static_cast<double>(lastTick) / (framesPerSecond * (division & 0xFF));
   }

@@ -1,17 +1,15 @@
 #include "platform/sound/MixerSoundPlayer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <optional>
 #include <thread>
 
 #include "platform/ByteFile.h"
 #include "platform/IoError.h"
-#include "platform/sound/MidiLength.h"
-
 #include "platform/SoundError.h"
+#include "platform/sound/MidiLength.h"
+#include "platform/sound/MixerLibrary.h"
+#include "platform/sound/StoredSoundLength.h"
 #include "platform/sound/SoundSystem.h"
 
 namespace platform {
@@ -23,7 +21,7 @@ namespace {
 constexpr std::chrono::milliseconds kWaitPoll{5};
 
 struct RWopsClose {
-  void operator()(SDL_RWops* rw) const noexcept { SDL_RWclose(rw); }
+  void operator()(SDL_RWops* rw) const noexcept { Mixer().RWclose(rw); }
 };
 using RWops = std::unique_ptr<SDL_RWops, RWopsClose>;
 
@@ -38,8 +36,8 @@ std::string ReadSoundFile(const std::string& fileName) {
 }
 
 RWops MemoryFile(const std::string& bytes) {
-  RWops file(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-  if (!file) throw SoundError(SDL_GetError());
+  RWops file(Mixer().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  if (!file) throw SoundError(Mixer().GetError());
   return file;
 }
 
@@ -49,14 +47,17 @@ std::string Minutes(double seconds) {
   return std::to_string(whole) + (whole == 1 ? " minute" : " minutes");
 }
 
-// How long the sound plays, told without decoding it; nullopt when the
-// sound library cannot tell.
+// How long the sound plays, told without decoding it; nullopt when it
+// cannot be told. The kinds the mixer unpacks by itself are timed by their
+// own blocks: the mixer's reckoning from their headers can be lied to, and
+// divides by what a header says.
 std::optional<double> PlayingSeconds(const std::string& bytes) {
   if (IsMidi(bytes)) return MidiSeconds(bytes);
-  Mix_Music* music = Mix_LoadMUS_RW(MemoryFile(bytes).release(), 1);
+  if (const StoredSoundLength stored = StoredSoundSeconds(bytes); stored.Recognised) return stored.Seconds;
+  Mix_Music* music = Mixer().LoadMUS_RW(MemoryFile(bytes).release(), 1);
   if (music == nullptr) return std::nullopt;
-  const double seconds = Mix_MusicDuration(music);
-  Mix_FreeMusic(music);
+  const double seconds = Mixer().MusicDuration(music);
+  Mixer().FreeMusic(music);
   if (seconds < 0) return std::nullopt;
   return seconds;
 }
@@ -83,14 +84,14 @@ void RequireWave(SDL_RWops* file) {
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(file, 0, &spec, &samples, &length) == nullptr) throw SoundError(SDL_GetError());
-  SDL_FreeWAV(samples);
-  if (SDL_RWseek(file, 0, RW_SEEK_SET) != 0) throw SoundError(SDL_GetError());
+  if (Mixer().LoadWAV_RW(file, 0, &spec, &samples, &length) == nullptr) throw SoundError(Mixer().GetError());
+  Mixer().FreeWAV(samples);
+  if (Mixer().RWseek(file, 0, RW_SEEK_SET) != 0) throw SoundError(Mixer().GetError());
 }
 
 }  // namespace
 
-void MixerSoundPlayer::ChunkFree::operator()(Mix_Chunk* chunk) const noexcept { Mix_FreeChunk(chunk); }
+void MixerSoundPlayer::ChunkFree::operator()(Mix_Chunk* chunk) const noexcept { Mixer().FreeChunk(chunk); }
 
 MixerSoundPlayer::MixerSoundPlayer(SoundSystem& system) : system_(system), channel_(system.ReserveChannel()) {
   // A channel handed back by a muted player keeps its volume.
@@ -109,8 +110,8 @@ void MixerSoundPlayer::Open(const std::string& fileName, DeviceKind kind) {
   RWops file = MemoryFile(bytes);
   RequireBoundedLength(bytes);
   if (kind == DeviceKind::WaveAudio) RequireWave(file.get());
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(file.release(), 1);
-  if (chunk == nullptr) throw SoundError(Mix_GetError());
+  Mix_Chunk* chunk = Mixer().MixLoadWAV_RW(file.release(), 1);
+  if (chunk == nullptr) throw SoundError(Mixer().GetError());
   chunk_.reset(chunk);
   if (Length() > kMaxSoundLength) {
     chunk_.reset();
@@ -123,7 +124,7 @@ void MixerSoundPlayer::Play(bool wait, const WhileWaiting& whileWaiting) {
   if (!chunk_) throw SoundError(kSoundNotOpenText);
   // A channel that has stopped is at the end of its sound: playing starts it
   // from the beginning. One still sounding is left to run on.
-  if (!IsPlaying() && Mix_PlayChannel(channel_, chunk_.get(), 0) < 0) return;
+  if (!IsPlaying() && Mixer().PlayChannelTimed(channel_, chunk_.get(), 0, -1) < 0) return;
   if (!wait) return;
   while (IsPlaying()) {
     if (whileWaiting) whileWaiting();
@@ -132,15 +133,15 @@ void MixerSoundPlayer::Play(bool wait, const WhileWaiting& whileWaiting) {
 }
 
 // The channel's own volume, which the mixer keeps from play to play.
-void MixerSoundPlayer::SetMuted(bool muted) noexcept { Mix_Volume(channel_, muted ? 0 : MIX_MAX_VOLUME); }
+void MixerSoundPlayer::SetMuted(bool muted) noexcept { Mixer().Volume(channel_, muted ? 0 : MIX_MAX_VOLUME); }
 
 void MixerSoundPlayer::Close() noexcept {
   if (!chunk_) return;
-  Mix_HaltChannel(channel_);
+  Mixer().HaltChannel(channel_);
   chunk_.reset();
 }
 
-bool MixerSoundPlayer::IsPlaying() const noexcept { return chunk_ && Mix_Playing(channel_) != 0; }
+bool MixerSoundPlayer::IsPlaying() const noexcept { return chunk_ && Mixer().Playing(channel_) != 0; }
 
 std::chrono::milliseconds MixerSoundPlayer::Length() const noexcept {
   if (!chunk_) return {};

@@ -17,9 +17,9 @@ namespace platform {
 // The longest sound a player takes. A sound is decoded whole into memory,
 // 10 MB a minute at the device's rate, and every sound of the game is a cue.
 inline constexpr std::chrono::seconds kMaxSoundLength{300};
-// A file whose length the sound library cannot tell before decoding it (a
-// Creative Voice file, say) is decoded only up to this size, which bounds
-// what it can unpack to.
+// A file whose length cannot be told before decoding it (its header too
+// damaged to read; the sound library then refuses it with its own reason) is
+// decoded only up to this size, which bounds what it can unpack to.
 inline constexpr std::size_t kMaxSoundBytesOfUnknownLength = std::size_t{2} << 20;
 
 class SoundSystem;

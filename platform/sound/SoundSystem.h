@@ -29,6 +29,13 @@ class SoundSystem {
   int ReserveChannel();
   void ReleaseChannel(int channel) noexcept;
 
+  // For the end of the program: the destructor then only silences the
+  // device and leaves it open for the process's end to close. Closing it
+  // waits for SDL's audio thread to finish the buffer it is on, some tens of
+  // milliseconds that a player would wait for after the window has gone.
+  // No sound system can start again in the program after that.
+  void LeaveOpenToTheEnd() noexcept { leaveOpen_ = true; }
+
   // What the device was actually opened with.
   int Frequency() const noexcept { return frequency_; }
   int BytesPerFrame() const noexcept { return bytesPerFrame_; }
@@ -37,6 +44,7 @@ class SoundSystem {
   std::vector<bool> reserved_;
   int frequency_ = 0;
   int bytesPerFrame_ = 0;
+  bool leaveOpen_ = false;
 };
 
 }  // namespace platform

@@ -1,8 +1,11 @@
-# cmake -DREADELF=... -DBINARIES="a;b" -P NoWindowLibraries.cmake
+# cmake -DREADELF=... -DBINARIES="a;b" [-DLIBRARIES=REGEX] -P NoWindowLibraries.cmake
 # Fails, naming the binary and the library, when a binary's dynamic section
-# needs a Qt or SDL library.
+# needs a Qt or SDL library, or one whose name matches LIBRARIES.
 if(NOT READELF)
   message(FATAL_ERROR "no readelf to read the dynamic sections with")
+endif()
+if(NOT LIBRARIES)
+  set(LIBRARIES "^lib(Qt|SDL)")
 endif()
 set(faults "")
 foreach(binary IN LISTS BINARIES)
@@ -17,7 +20,7 @@ foreach(binary IN LISTS BINARIES)
   endif()
   foreach(entry IN LISTS needed)
     string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" library "${entry}")
-    if(library MATCHES "^lib(Qt|SDL)")
+    if(library MATCHES "${LIBRARIES}")
       get_filename_component(name ${binary} NAME)
       string(APPEND faults "${name} needs ${library}\n")
     endif()

@@ -73,7 +73,7 @@ TEST_F(MuteTest, ASettingsFileThatCannotBeUsedLeavesTheGameToPlayWithoutABox) {
     SCOPED_TRACE(file.string());
     settingsFile = QString::fromStdString(file.string());
     OpenWindow();
-    EXPECT_EQ(form->Settings(), frontend::GameSettings{});
+    EXPECT_EQ(form->Choices().Settings(), frontend::GameSettings{});
     CtrlM();
     EXPECT_EQ(MutedPlayers(), 4);
     PlayFromTitle();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "frontend/PadRouting.h"
 #include "frontend/PadWatcher.h"
 #include "platform/pad/SdlControllers.h"
 #include "platform/pad/VirtualPad.h"
@@ -40,8 +41,8 @@ class PadWindowTest : public WindowTest {
                                     controllers = source.get();
                                     return source;
                                   },
-                                  [this] { return active; }, [this] { return form->WaitingOnCue(); },
-                                  [this](const frontend::PadKey& key) { form->PressPad(key); }});
+                                  [this] { return active; }, [this] { return form->Flow().WaitingOnCue; },
+                                  [this](const frontend::PadKey& key) { frontend::PressPad(*form, key); }});
     watcher->Look();
   }
   // Pressed and let go, and looked at by the watcher.
@@ -147,7 +148,7 @@ TEST_F(PadWindowTest, WithAMessageBoxUpThePadAnswersTheBox) {
   for (int i = 0; i < 100 && QApplication::activeWindow() != &box; ++i) QTest::qWait(10);
   ASSERT_EQ(QApplication::activeWindow(), &box);
   Press(PadControl::Start);
-  EXPECT_FALSE(form->FullScreen()) << "the window changed under its box";
+  EXPECT_FALSE(form->Scaled().FullScreen()) << "the window changed under its box";
   Press(PadControl::DpadDown);
   EXPECT_EQ(form->focusWidget(), form->playthegamebutton);
   Press(PadControl::A);
@@ -160,10 +161,10 @@ TEST_F(PadWindowTest, StartTogglesFullscreen) {
   WriteGame({OneStepWin()});
   OpenWithPad();
   Press(PadControl::Start);
-  EXPECT_TRUE(form->FullScreen());
+  EXPECT_TRUE(form->Scaled().FullScreen());
   EXPECT_TRUE(form->isFullScreen());
   Press(PadControl::Start);
-  EXPECT_FALSE(form->FullScreen());
+  EXPECT_FALSE(form->Scaled().FullScreen());
   EXPECT_FALSE(form->isFullScreen());
 }
 
@@ -172,9 +173,9 @@ TEST_F(WindowTest, APadOnSdlPlaysTheWindow) {
   WriteGame({OneStepWin()});
   OpenWindow();
   platform::VirtualPad pad;
-  frontend::PadWatcher watcher(frontend::PadWatcherHooks{platform::OpenControllers, [] { return true; },
-                                                         [this] { return form->WaitingOnCue(); },
-                                                         [this](const frontend::PadKey& key) { form->PressPad(key); }});
+  frontend::PadWatcher watcher(frontend::PadWatcherHooks{
+      platform::OpenControllers, [] { return true; }, [this] { return form->Flow().WaitingOnCue; },
+      [this](const frontend::PadKey& key) { frontend::PressPad(*form, key); }});
   watcher.Look();
   ASSERT_EQ(watcher.Source()->PadCount(), 1);
   // SDL reads a virtual pad's state as it is at each look.

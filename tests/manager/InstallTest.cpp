@@ -145,9 +145,10 @@ TEST_F(InstallTest, AFailureOnTheWayLeavesTheOldGfxDatWhole) {
   EXPECT_EQ(ReadFile(start / "gfx.dat"), "New set\r\nlevels.lst\r\n");
 }
 
-// A full disk for real: the process may not make any file longer than a few
-// bytes, so the copy fails part of the way through.
-TEST_F(InstallTest, AFullDiskLeavesTheOldGfxDatWhole) {
+// A file size limit for real (ulimit -f), the manager ignoring SIGXFSZ as
+// its main has it: the copy fails part of the way through, and the limit is
+// told for what it is, not as a full disk.
+TEST_F(InstallTest, AFileSizeLimitLeavesTheOldGfxDatWholeAndIsToldAsSuch) {
   SetUpSets("New set\r\n" + std::string(4096, 'x'));
   Open();
   Pick("new.wbx");
@@ -161,7 +162,7 @@ TEST_F(InstallTest, AFullDiskLeavesTheOldGfxDatWhole) {
   ::setrlimit(RLIMIT_FSIZE, &before);
   ::signal(SIGXFSZ, oldSignal);
 
-  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox(CantWrite("Disk full").c_str())});
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox(CantWrite("File too large").c_str())});
   ExpectNothingChanged();
 }
 

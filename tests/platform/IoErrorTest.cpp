@@ -40,6 +40,21 @@ TEST(IoErrorTest, CarriesCodeAndFileName) {
   EXPECT_EQ(platform::UserMessage(error), "File not found");
 }
 
+// Where the old code's text would send the user looking in the wrong place,
+// the error names the file and says what it is.
+TEST(IoErrorTest, CausesOfTheirOwnNameTheFile) {
+  const std::pair<int, const char*> cases[] = {
+      {ELOOP, "out.lvl: it is a link that leads round in a loop"},
+      {EISDIR, "out.lvl: it is a folder, not a file"},
+      {EFBIG, "out.lvl: File too large"},
+  };
+  for (const auto& [err, text] : cases) {
+    const platform::IoError error = platform::ErrnoError(err, "out.lvl");
+    EXPECT_STREQ(error.what(), text) << err;
+    EXPECT_EQ(error.fileName(), "out.lvl");
+  }
+}
+
 // Every error of ours answers the same questions, whatever words its message
 // puts around them; anyone else's error is all cause.
 TEST(ErrorTest, EachErrorCarriesItsMessageCodeFileAndCause) {

@@ -5,6 +5,7 @@
 
 #include "platform/Random.h"
 #include "rules/GameState.h"
+#include "rules/HeadlessGame.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/RecordedEvents.h"
 
@@ -19,16 +20,18 @@ inline std::pair<int, int> PlayerAt(const GameState& s) { return {s.PlayerX, s.P
 class RulesTest : public ::testing::Test {
  protected:
   testing_support::TempDir dir;
-  platform::ManualClock clock{1000};
-  platform::Generator random{clock};
-  GameState state;
+  HeadlessGame headless{1000};
+  platform::ManualClock& clock = headless.Clock;
+  platform::Generator& random = headless.Random;
+  GameState& state = headless.State;
   testing_support::RecordedEvents events{&state};
   Game game{state, events, random};
 
+  RulesTest() { headless.Events = &events; }
+
   // Starts the level and begins play, as the window does after its intro.
   void Play(const LevelBuilder& level) {
-    Start(level);
-    state.Running = 1;
+    headless.Start(level.data(), "level.lvl");
     events.names.clear();
   }
   void Start(const LevelBuilder& level, const std::string& name = "level.lvl") { StartLevel(game, level.data(), name); }

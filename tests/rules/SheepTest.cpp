@@ -8,7 +8,7 @@ using SheepTest = RulesTest;
 // Runs `steps` sheep steps, the clock moving on as the ticks would move it.
 void Steps(Game& game, platform::ManualClock& clock, int steps) {
   for (int i = 0; i < steps; ++i) {
-    clock.Advance(500);
+    clock.Advance(kTickMilliseconds);
     MoveSheep(game);
   }
 }

@@ -5,11 +5,6 @@ namespace {
 
 using TickTest = RulesTest;
 
-void Tick(Game& game, platform::ManualClock& clock) {
-  clock.Advance(500);
-  Timer1Timer(game);
-}
-
 // A sheep that cannot move keeps the level going without drawing on the grid.
 LevelBuilder PennedSheep() {
   LevelBuilder level;
@@ -23,7 +18,7 @@ TEST_F(TickTest, DoesNothingWhileNotRunning) {
   state.TickMod10 = 4;
   random.Seed(99);
   const GameState before = state;
-  Tick(game, clock);
+  headless.Tick();
   EXPECT_TRUE(Events().empty());
   EXPECT_EQ(state.TickMod2, 1);
   EXPECT_EQ(state.TickMod10, 4);
@@ -36,7 +31,7 @@ TEST_F(TickTest, SnailsMoveEverySecondTickAndThePhasesWrap) {
   std::vector<int> snailX;
   std::vector<int> phases;
   for (int i = 0; i < 12; ++i) {
-    Tick(game, clock);
+    headless.Tick();
     snailX.push_back(state.SnailTable[1].X);
     phases.push_back(state.TickMod2 * 100 + state.TickMod10);
   }
@@ -49,7 +44,7 @@ TEST_F(TickTest, TheGeneratorRunsWhenTheTenthPhaseReachesFive) {
   for (int phase = 0; phase <= 9; ++phase) {
     Play(LevelBuilder().Box(19, 19, 21, 21).Set(20, 20, SheepGenerator).Set(5, 5, Player));
     state.TickMod10 = static_cast<std::uint8_t>(phase);
-    Tick(game, clock);
+    headless.Tick();
     platform::Generator nine = SeededAt(clock.MillisecondsSinceMidnight());
     for (int i = 0; i < 9; ++i) nine.Random(3);
     EXPECT_EQ(random.seed(), phase == 4 ? nine.seed() : clock.MillisecondsSinceMidnight()) << phase;
@@ -61,7 +56,7 @@ TEST_F(TickTest, NoGeneratorNoBreeding) {
   state.GeneratorX = 20;
   state.GeneratorY = 20;  // left over from an earlier level
   state.TickMod10 = 4;
-  Tick(game, clock);
+  headless.Tick();
   EXPECT_EQ(state.SheepCount, 1);
 }
 
@@ -82,10 +77,10 @@ TEST_F(TickTest, TheLevelEndsWhenNoSheepIsLeftAndIsWonOnEnoughEaten) {
     SCOPED_TRACE(c.name);
     Play(LevelBuilder(static_cast<std::uint8_t>(c.needed)).Set(5, 5, Player));
     state.SheepEaten = static_cast<std::uint8_t>(c.eaten);
-    Tick(game, clock);
+    headless.Tick();
     EXPECT_EQ(Events(), c.events);
     EXPECT_EQ(state.Running, 0);
-    Tick(game, clock);
+    headless.Tick();
     EXPECT_TRUE(Events().empty());
   }
 }
@@ -96,7 +91,7 @@ TEST_F(TickTest, EatingTheLastSheepEndsTheLevelAtTheNextTick) {
   EXPECT_EQ(state.Running, 1);
   Keypress(game, kVkLeft);  // still free to move until the tick
   Events();
-  Tick(game, clock);
+  headless.Tick();
   EXPECT_EQ(Events(), (std::vector<std::string>{"ViewChanged", "LevelOver won"}));
 }
 
@@ -107,7 +102,7 @@ TEST_F(TickTest, AFullSheepTableEndsTheLevelAtOnce) {
     for (int y = 10; y <= 20 && placed < 255; ++y, ++placed) level.Set(x, y, Sheep);
   level.Set(30, 40, Player);
   Play(level);
-  Tick(game, clock);
+  headless.Tick();
   EXPECT_FALSE(AllSheepDead(state));
   EXPECT_EQ(Events(), (std::vector<std::string>{"ViewChanged", "LevelOver won"}));
 }
@@ -116,7 +111,7 @@ TEST_F(TickTest, TheSheepStepIsSeededFromTheClockEvenWithoutSheep) {
   Play(LevelBuilder().Set(5, 5, Player));
   clock.Set(86'399'900);
   random.Seed(5);
-  Tick(game, clock);  // past midnight: the clock reads 400
+  headless.Tick();  // past midnight: the clock reads 400
   EXPECT_EQ(random.seed(), 400u);
 }
 

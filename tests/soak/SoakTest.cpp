@@ -8,6 +8,7 @@
 
 #include "platform/TextFile.h"
 #include "rules/GameState.h"
+#include "rules/HeadlessGame.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/RecordedEvents.h"
@@ -37,21 +38,19 @@ struct SoakFigures {
 constexpr std::uint16_t kKeys[] = {rules::kVkUp, rules::kVkDown, rules::kVkLeft, rules::kVkRight};
 
 SoakFigures Soak(const std::string& level, long ticks, std::uint32_t clockReading) {
-  platform::ManualClock clock(clockReading);
-  platform::Generator random(clock);
   platform::ManualClock keyClock(clockReading);
   platform::Generator keys(keyClock);  // the player's own dice, apart from the game's
   keys.Seed(clockReading ^ 0x5eedu);
-  rules::GameState state;
-  testing_support::RecordedEvents events(&state);
-  rules::Game game{state, events, random};
+  rules::HeadlessGame game(clockReading);
+  const rules::GameState& state = game.State;
+  testing_support::RecordedEvents events(&game.State);
+  game.Events = &events;
   SoakFigures figures;
 
   // Read once: every restart is the same level, without a file open a game.
   const std::string bytes = testing_support::ReadFile(level);
   const auto start = [&] {
-    rules::StartLevel(game, testing_support::AsBytes(bytes), level);
-    state.Running = 1;
+    game.Start(testing_support::AsBytes(bytes), level);
     ++figures.starts;
   };
   start();
@@ -60,18 +59,17 @@ SoakFigures Soak(const std::string& level, long ticks, std::uint32_t clockReadin
     bool keyPressed = false;
     const std::uint32_t roll = keys.Random(1000);
     if (roll < 600) {
-      rules::Keypress(game, kKeys[roll % 4]);
+      game.Press(kKeys[roll % 4]);
       keyPressed = true;
       ++figures.keys;
     } else if (roll < 601) {
-      rules::Keypress(game, rules::kVkEscape);
+      game.Press(rules::kVkEscape);
       keyPressed = true;
     } else if (roll < 605) {
-      rules::Keypress(game, static_cast<std::uint16_t>(keys.Random(65536)));
+      game.Press(static_cast<std::uint16_t>(keys.Random(65536)));
       keyPressed = true;
     } else {
-      clock.Advance(500);
-      rules::Timer1Timer(game);
+      game.Tick();
       ++figures.ticks;
     }
     const std::string broken = testing_support::CheckInvariants(state, before, keyPressed);

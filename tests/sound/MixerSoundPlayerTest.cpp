@@ -15,6 +15,7 @@
 #include "platform/SoundError.h"
 #include "platform/sound/MidiLength.h"
 #include "platform/sound/SoundSystem.h"
+#include "platform/sound/StoredSoundLength.h"
 #include "tests/sound/SoundFiles.h"
 #include "tests/support/LevelBuilder.h"
 
@@ -125,6 +126,14 @@ TEST_F(MixerSoundPlayerTest, WaveAudioTakesOnlyWavesWhileAutomaticTakesWhatTheMi
 TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheTrueCause) {
   WriteFile(dir.path() / "notes.txt", "not a sound at all, just some words\r\n");
   WriteFile(dir.path() / "empty.wav", "");
+  // The mixer's own reckoning of the length divided by these.
+  WriteFile(dir.path() / "no-channels.wav", testing_support::WaveFileBytesOfChannels(0, 22050, 0));
+  WriteFile(dir.path() / "no-channels.aiff", testing_support::AiffFileBytes(0, 22050, 0));
+  std::string noChannelsVoice = testing_support::VoiceFileBytesAtRate(10, 22050);
+  noChannelsVoice[26 + 4 + 5] = 0;
+  WriteFile(dir.path() / "no-channels.voc", noChannelsVoice);
+  WriteFile(dir.path() / "no-rate.wav", testing_support::WaveFileBytesOfChannels(10, 0, 1));
+  WriteFile(dir.path() / "no-rate.aiff", testing_support::AiffFileBytes(10, 0, 1));
   struct Case {
     std::string file;
     DeviceKind kind;
@@ -136,6 +145,11 @@ TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheTrueCause) {
                         Case{dir / "notes.txt", DeviceKind::Automatic, nullptr},
                         Case{dir / "empty.wav", DeviceKind::WaveAudio, "it is empty"},
                         Case{dir / "empty.wav", DeviceKind::Automatic, "it is empty"},
+                        Case{dir / "no-channels.wav", DeviceKind::WaveAudio, "it has no channels"},
+                        Case{dir / "no-channels.aiff", DeviceKind::Automatic, "it has no channels"},
+                        Case{dir / "no-channels.voc", DeviceKind::Automatic, "it has no channels"},
+                        Case{dir / "no-rate.wav", DeviceKind::Automatic, "it has a rate of 0 samples a second"},
+                        Case{dir / "no-rate.aiff", DeviceKind::Automatic, "it has a rate of 0 samples a second"},
                         Case{dir.path().string(), DeviceKind::Automatic, "it is a folder, not a file"}}) {
     SCOPED_TRACE(c.file);
     MixerSoundPlayer player(system);
@@ -155,6 +169,9 @@ TEST_F(MixerSoundPlayerTest, FilesNoDeviceCanOpenFailWithTheTrueCause) {
 TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
   using testing_support::MidiFileBytes;
   const std::string damagedMidi = MidiFileBytes(96).substr(0, 25);
+  std::string noTicksAFrame = MidiFileBytes(96);
+  noTicksAFrame[12] = static_cast<char>(0xE7);  // 25 frames a second
+  noTicksAFrame[13] = 0;
   struct Case {
     const char* name;
     std::string bytes;
@@ -167,7 +184,25 @@ TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
              "it plays for 5 minutes, and a sound may last 5 minutes at most"},
         Case{"hour.mid", MidiFileBytes(96 * 2 * 3600),
              "it plays for 60 minutes, and a sound may last 5 minutes at most"},
-        Case{"damaged.mid", damagedMidi, "it is a damaged MIDI file: how long it plays cannot be told"}}) {
+        Case{"damaged.mid", damagedMidi, "it is a damaged MIDI file: how long it plays cannot be told"},
+        Case{"no-ticks.mid", noTicksAFrame, "it is a damaged MIDI file: how long it plays cannot be told"},
+        // Headers that do not tell the length: a few KB that unpacked to a gigabyte each.
+        Case{"slow.voc", testing_support::VoiceFileBytesAtRate(3000, 1),
+             "it plays for 50 minutes, and a sound may last 5 minutes at most"},
+        Case{"silence.voc", testing_support::VoiceSilenceBytes(430),
+             "it plays for 120 minutes, and a sound may last 5 minutes at most"},
+        Case{"slow-adpcm.wav", testing_support::ImaAdpcmWaveBytes(6, 1),
+             "it plays for 51 minutes, and a sound may last 5 minutes at most"},
+        Case{"unknown-length.flac", testing_support::FlacFileBytes(400, 65535, 44100, false),
+             "it plays for 10 minutes, and a sound may last 5 minutes at most"},
+        // A header that tells the length wrongly: the frames are what is decoded.
+        Case{"lying.flac",
+             [] {
+               std::string bytes = testing_support::FlacFileBytes(400, 65535, 44100, true);
+               bytes[22] = 0;  // the top byte of the count of samples: now a few seconds
+               return bytes;
+             }(),
+             "it plays for 10 minutes, and a sound may last 5 minutes at most"}}) {
     SCOPED_TRACE(c.name);
     WriteFile(dir.path() / c.name, c.bytes);
     MixerSoundPlayer player(system);
@@ -179,6 +214,40 @@ TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
     }
     EXPECT_FALSE(player.IsOpen());
   }
+}
+
+// The length worked out from the blocks or frames is what the mixer decodes,
+// never less, for the kinds it unpacks by itself.
+TEST_F(MixerSoundPlayerTest, KindsTheMixerUnpacksAreTimedByTheirBlocksAsTheyDecode) {
+  using namespace testing_support;
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"pcm.wav", WaveFileBytes(500ms)},
+      {"stereo.wav", WaveFileBytesOfChannels(4000, 8000, 2)},
+      {"adpcm.wav", ImaAdpcmWaveBytes(8, 8000)},
+      {"time-constant.voc", VoiceFileBytes(500ms)},
+      {"own-rate.voc", VoiceFileBytesAtRate(4000, 8000)},
+      {"silence.voc", VoiceSilenceBytes(2)},
+      {"stereo.aiff", AiffFileBytes(11025, 22050, 2)},
+      {"known.flac", FlacFileBytes(10, 4410, 44100, true)},
+      {"unknown.flac", FlacFileBytes(10, 4410, 44100, false)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const platform::StoredSoundLength stored = platform::StoredSoundSeconds(c.bytes);
+    ASSERT_TRUE(stored.Recognised);
+    ASSERT_TRUE(stored.Seconds);
+    WriteFile(dir.path() / c.name, c.bytes);
+    MixerSoundPlayer player(system);
+    player.Open(dir / c.name, DeviceKind::Automatic);
+    const double decoded = static_cast<double>(player.Length().count()) / 1000;
+    EXPECT_GT(decoded, 0);
+    EXPECT_NEAR(*stored.Seconds, decoded, 0.01 + decoded / 100);
+  }
+  EXPECT_FALSE(platform::StoredSoundSeconds(MidiFileBytes(96)).Recognised);
+  EXPECT_FALSE(platform::StoredSoundSeconds("OggS and then something").Recognised);
 }
 
 TEST(MidiLengthTest, FollowsTheTempoAndRunningStatus) {

@@ -87,4 +87,170 @@ std::string MidiFileBytes(std::uint32_t ticks, std::uint32_t tempo) {
   return bytes + track;
 }
 
+namespace {
+
+std::string VoiceHeader() {
+  std::string bytes = "Creative Voice File\x1A";
+  PutLittleEndian(bytes, 26, 2);
+  PutLittleEndian(bytes, 0x0114, 2);                         // version 1.20, which has the block of its own rate
+  PutLittleEndian(bytes, (~0x0114U + 0x1234U) & 0xFFFF, 2);  // its check word
+  return bytes;
+}
+
+void PutSquareWave(std::string& bytes, std::size_t samples) {
+  for (std::size_t i = 0; i < samples; ++i) bytes.push_back(static_cast<char>(HighHalf(i) ? 0xC0 : 0x40));
+}
+
+std::uint8_t Crc8(const std::string& bytes, std::size_t from) {
+  std::uint32_t crc = 0;
+  for (std::size_t i = from; i < bytes.size(); ++i) {
+    crc ^= static_cast<std::uint8_t>(bytes[i]);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80) != 0 ? ((crc << 1) ^ 0x07) & 0xFF : (crc << 1) & 0xFF;
+  }
+  return static_cast<std::uint8_t>(crc);
+}
+
+std::uint16_t Crc16(const std::string& bytes, std::size_t from) {
+  std::uint32_t crc = 0;
+  for (std::size_t i = from; i < bytes.size(); ++i) {
+    crc ^= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i])) << 8;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x8000) != 0 ? ((crc << 1) ^ 0x8005) & 0xFFFF : (crc << 1) & 0xFFFF;
+  }
+  return static_cast<std::uint16_t>(crc);
+}
+
+}  // namespace
+
+std::string VoiceFileBytesAtRate(std::uint32_t samples, std::uint32_t rate) {
+  std::string bytes = VoiceHeader();
+  bytes.push_back(9);
+  PutLittleEndian(bytes, samples + 12, 3);
+  PutLittleEndian(bytes, rate, 4);
+  bytes.push_back(8);            // bits a sample
+  bytes.push_back(1);            // channels
+  PutLittleEndian(bytes, 0, 2);  // 8-bit unsigned
+  PutLittleEndian(bytes, 0, 4);
+  PutSquareWave(bytes, samples);
+  bytes.push_back(0);
+  return bytes;
+}
+
+std::string VoiceSilenceBytes(std::uint32_t blocks) {
+  std::string bytes = VoiceHeader();
+  bytes.push_back(1);
+  PutLittleEndian(bytes, 100 + 2, 3);
+  bytes.push_back(1);  // time constant 1: 1,000,000 / 255 Hz (the mixer takes 0 for no rate)
+  bytes.push_back(0);
+  PutSquareWave(bytes, 100);
+  for (std::uint32_t b = 0; b < blocks; ++b) {
+    bytes.push_back(3);
+    PutLittleEndian(bytes, 3, 3);
+    PutLittleEndian(bytes, 0xFFFF, 2);
+    bytes.push_back(1);
+  }
+  bytes.push_back(0);
+  return bytes;
+}
+
+std::string ImaAdpcmWaveBytes(std::uint32_t blocks, std::uint32_t rate) {
+  constexpr std::uint32_t kBlock = 256, kSamplesPerBlock = 505;
+  std::string bytes = "RIFF";
+  PutLittleEndian(bytes, 4 + 28 + 8 + blocks * kBlock, 4);
+  bytes += "WAVEfmt ";
+  PutLittleEndian(bytes, 20, 4);
+  PutLittleEndian(bytes, 0x11, 2);
+  PutLittleEndian(bytes, 1, 2);
+  PutLittleEndian(bytes, rate, 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(std::uint64_t{rate} * kBlock / kSamplesPerBlock), 4);
+  PutLittleEndian(bytes, kBlock, 2);
+  PutLittleEndian(bytes, 4, 2);
+  PutLittleEndian(bytes, 2, 2);
+  PutLittleEndian(bytes, kSamplesPerBlock, 2);
+  bytes += "data";
+  PutLittleEndian(bytes, blocks * kBlock, 4);
+  for (std::uint32_t b = 0; b < blocks; ++b) {
+    PutLittleEndian(bytes, 0, 2);  // the first sample
+    bytes.push_back(40);           // the step
+    bytes.push_back(0);
+    for (std::uint32_t i = 4; i < kBlock; ++i) bytes.push_back(static_cast<char>(i % 8 < 4 ? 0x77 : 0xFF));
+  }
+  return bytes;
+}
+
+std::string FlacFileBytes(std::uint32_t frames, std::uint32_t frameSamples, std::uint32_t rate, bool lengthKnown) {
+  std::string bytes = "fLaC";
+  bytes.push_back(static_cast<char>(0x80));  // the last metadata block, and the stream's information
+  PutBigEndian(bytes, 34, 3);
+  PutBigEndian(bytes, frameSamples, 2);
+  PutBigEndian(bytes, frameSamples, 2);
+  PutBigEndian(bytes, 0, 3);
+  PutBigEndian(bytes, 0, 3);
+  const std::uint64_t total = lengthKnown ? std::uint64_t{frames} * frameSamples : 0;
+  // 20 bits of rate, 3 of channels less one, 5 of bits a sample less one, 36 of samples.
+  const std::uint64_t packed = std::uint64_t{rate} << 44 | std::uint64_t{0} << 41 | std::uint64_t{15} << 36 | total;
+  PutBigEndian(bytes, static_cast<std::uint32_t>(packed >> 32), 4);
+  PutBigEndian(bytes, static_cast<std::uint32_t>(packed & 0xFFFFFFFF), 4);
+  bytes += std::string(16, '\0');  // no checksum of the sound
+  for (std::uint32_t f = 0; f < frames; ++f) {
+    const std::size_t start = bytes.size();
+    bytes.push_back(static_cast<char>(0xFF));
+    bytes.push_back(static_cast<char>(0xF8));
+    bytes.push_back(static_cast<char>(0x70));  // the frame's size after its number; the stream's rate
+    bytes.push_back(static_cast<char>(0x08));  // mono, 16 bits
+    if (f < 0x80) {
+      bytes.push_back(static_cast<char>(f));
+    } else {
+      bytes.push_back(static_cast<char>(0xC0 | (f >> 6)));
+      bytes.push_back(static_cast<char>(0x80 | (f & 0x3F)));
+    }
+    PutBigEndian(bytes, frameSamples - 1, 2);
+    bytes.push_back(static_cast<char>(Crc8(bytes, start)));
+    bytes.push_back(0);  // one value for the whole frame
+    PutBigEndian(bytes, f % 2 == 0 ? 8000 : 0x10000 - 8000, 2);
+    PutBigEndian(bytes, Crc16(bytes, start), 2);
+  }
+  return bytes;
+}
+
+std::string AiffFileBytes(std::uint32_t frames, std::uint32_t rate, std::uint32_t channels) {
+  const std::uint32_t dataBytes = frames * channels * 2;
+  std::string bytes = "FORM";
+  PutBigEndian(bytes, 4 + 26 + 16 + dataBytes, 4);
+  bytes += "AIFFCOMM";
+  PutBigEndian(bytes, 18, 4);
+  PutBigEndian(bytes, channels, 2);
+  PutBigEndian(bytes, frames, 4);
+  PutBigEndian(bytes, 16, 2);
+  // The rate as an 80-bit floating point number.
+  int top = 31;
+  while (top > 0 && (rate >> top) == 0) --top;
+  PutBigEndian(bytes, rate == 0 ? 0 : 16383 + static_cast<std::uint32_t>(top), 2);
+  PutBigEndian(bytes, rate << (31 - top), 4);
+  PutBigEndian(bytes, 0, 4);
+  bytes += "SSND";
+  PutBigEndian(bytes, 8 + dataBytes, 4);
+  PutBigEndian(bytes, 0, 4);
+  PutBigEndian(bytes, 0, 4);
+  for (std::uint32_t i = 0; i < frames * channels; ++i) PutBigEndian(bytes, HighHalf(i) ? 8000 : 0x10000 - 8000, 2);
+  return bytes;
+}
+
+std::string WaveFileBytesOfChannels(std::uint32_t frames, std::uint32_t rate, std::uint32_t channels) {
+  const std::uint32_t dataBytes = frames * channels * 2;
+  std::string bytes = "RIFF";
+  PutLittleEndian(bytes, 36 + dataBytes, 4);
+  bytes += "WAVEfmt ";
+  PutLittleEndian(bytes, 16, 4);
+  PutLittleEndian(bytes, 1, 2);
+  PutLittleEndian(bytes, channels, 2);
+  PutLittleEndian(bytes, rate, 4);
+  PutLittleEndian(bytes, rate * channels * 2, 4);
+  PutLittleEndian(bytes, channels * 2, 2);
+  PutLittleEndian(bytes, 16, 2);
+  bytes += "data";
+  PutLittleEndian(bytes, dataBytes, 4);
+  for (std::uint32_t i = 0; i < frames * channels; ++i) PutLittleEndian(bytes, HighHalf(i) ? 8000 : 0x10000 - 8000, 2);
+  return bytes;
+}
+
 }  // namespace testing_support

@@ -13,6 +13,24 @@ std::string WaveFileBytes(std::chrono::milliseconds length, int rate = 22050);
 // that is no WAV.
 std::string VoiceFileBytes(std::chrono::milliseconds length, int rate = 22050);
 
+// Kinds whose header does not tell the length, each of a square wave (or
+// silence) at any rate, 1 Hz included.
+// A Creative Voice file of one sound block that gives its own rate.
+std::string VoiceFileBytesAtRate(std::uint32_t samples, std::uint32_t rate);
+// A Creative Voice file of `blocks` silence blocks of 65,536 samples each, at
+// the slowest rate the mixer takes for a time constant (3922 Hz), after one sound block
+// at that rate.
+std::string VoiceSilenceBytes(std::uint32_t blocks);
+// An IMA-ADPCM WAV file, mono, of 256-byte blocks of 505 samples each.
+std::string ImaAdpcmWaveBytes(std::uint32_t blocks, std::uint32_t rate);
+// A 16-bit mono FLAC file of `frames` frames of `frameSamples` samples; its
+// header gives the length only when `lengthKnown`.
+std::string FlacFileBytes(std::uint32_t frames, std::uint32_t frameSamples, std::uint32_t rate, bool lengthKnown);
+// A 16-bit AIFF file of `frames` frames of `channels` channels.
+std::string AiffFileBytes(std::uint32_t frames, std::uint32_t rate, std::uint32_t channels);
+// A 16-bit PCM WAV file's header and `frames` frames of `channels` channels.
+std::string WaveFileBytesOfChannels(std::uint32_t frames, std::uint32_t rate, std::uint32_t channels);
+
 // A standard MIDI file of one track: one note held for `ticks` at 96 ticks a
 // quarter note, at the default tempo (120 quarter notes a minute) unless
 // `tempo` (microseconds a quarter note) is set at the start.

@@ -40,7 +40,14 @@ class FakeMessageBoxes final : public platform::MessageBoxes {
     if (onShow) onShow();
   }
 
+  bool Ask(QWidget*, const QString& caption, const QString& text, const QString&, platform::BoxIcon icon) override {
+    shown.push_back({caption, text, icon});
+    return answer;
+  }
+
   std::vector<ShownBox> shown;
+  // What every question is answered.
+  bool answer = false;
   // Runs while the box is up, as if the user did something before OK.
   std::function<void()> onShow;
   bool print = false;

@@ -89,16 +89,4 @@ void GameFolder::WriteGoodSet() const {
   WriteLevels({OneStepWin(), LevelBuilder(2).Set(3, 3, rules::Player).Set(5, 5, rules::Sheep).Set(6, 6, rules::Sheep)});
 }
 
-LevelBuilder OneStepWin() { return LevelBuilder(1).Set(10, 10, rules::Player).Set(11, 10, rules::Sheep); }
-
-LevelBuilder SnailTakesTheSheep() {
-  return LevelBuilder(1)
-      .Set(5, 5, rules::Player)
-      .Set(20, 20, rules::Sheep)
-      .Set(19, 20, rules::Wall)
-      .Set(20, 19, rules::Wall)
-      .Set(20, 21, rules::Wall)
-      .Set(21, 20, rules::Snail);
-}
-
 }  // namespace testing_support

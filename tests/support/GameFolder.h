@@ -55,12 +55,4 @@ class GameFolder {
   std::filesystem::path previous_;
 };
 
-// Levels that end the same way every time, whatever the clock.
-// The player at (10, 10) with a sheep right beside it, at (11, 10): one step
-// right eats it, and the next tick finds the level won.
-LevelBuilder OneStepWin();
-// A sheep walled in at (20, 20) with a snail beside it at (21, 20): the first
-// tick's snail eats it, and the level is lost.
-LevelBuilder SnailTakesTheSheep();
-
 }  // namespace testing_support

@@ -44,4 +44,16 @@ LevelBuilder& LevelBuilder::Needed(std::uint8_t sheepNeeded) {
 
 void LevelBuilder::WriteTo(const std::filesystem::path& file) const { WriteFile(file, bytes_); }
 
+LevelBuilder OneStepWin() { return LevelBuilder(1).Set(10, 10, rules::Player).Set(11, 10, rules::Sheep); }
+
+LevelBuilder SnailTakesTheSheep() {
+  return LevelBuilder(1)
+      .Set(5, 5, rules::Player)
+      .Set(20, 20, rules::Sheep)
+      .Set(19, 20, rules::Wall)
+      .Set(20, 19, rules::Wall)
+      .Set(20, 21, rules::Wall)
+      .Set(21, 20, rules::Snail);
+}
+
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MachineLimits.h"
 #include "tools/contentgen/Bmp.h"
 #include "tools/contentgen/Manual.h"
 #include "tools/contentgen/Palette.h"
@@ -100,6 +101,7 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace contentgen
 
 int main(int argc, char** argv) {
+  platform::FailWritesPastTheFileSizeLimit();
   try {
     return contentgen::Run(std::vector<std::string>(argv, argv + argc));
   } catch (const std::exception& e) {

@@ -51,8 +51,9 @@ void AddUnseenSheep(rules::GameState& b, int count) {
 Simulation Believe(const Memory& memory, const Simulation& real) {
   const rules::GameState& r = real.State;
   Simulation sim;
-  sim.Clock = static_cast<std::uint32_t>((real.Clock + kImaginedClockOffset) % platform::kMillisecondsPerDay);
-  sim.Seed = real.Seed ^ 0x5bd1e995u;
+  sim.Clock.Set(static_cast<std::uint32_t>((real.Clock.MillisecondsSinceMidnight() + kImaginedClockOffset) %
+                                           platform::kMillisecondsPerDay));
+  sim.Random.Seed(real.Random.seed() ^ 0x5bd1e995u);
   sim.Ticks = real.Ticks;
   rules::GameState& b = sim.State;
   b.PlayerX = r.PlayerX;

@@ -1,6 +1,6 @@
-// A game that can be copied and played on at will: the state, the clock and
-// the generator's seed. Every step is played exactly as `woolbix-tool run`
-// plays its script, so what the solver finds replays the same way.
+// A game that can be copied and played on at will. Every step is played
+// exactly as `woolbix-tool run` plays its script, on the same headless game,
+// so what the solver finds replays the same way.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,9 @@
 #include <string>
 
 #include "rules/GameState.h"
+#include "rules/HeadlessGame.h"
 
 namespace solver {
-
-inline constexpr std::uint32_t kTickMilliseconds = 500;
 
 // What the player does before a tick: press an arrow key, or nothing.
 enum Action : std::uint16_t {
@@ -24,10 +23,7 @@ enum Action : std::uint16_t {
 
 inline constexpr Action kMoves[] = {kUp, kDown, kLeft, kRight};
 
-struct Simulation {
-  rules::GameState State;
-  std::uint32_t Clock = 0;
-  std::uint32_t Seed = 0;
+struct Simulation : rules::HeadlessGame {
   int Ticks = 0;  // ticks played since the level start
 };
 
@@ -42,8 +38,8 @@ void Step(Simulation& sim, Action action);
 using ViewWatcher = std::function<void(const rules::GameState&)>;
 void Step(Simulation& sim, Action action, const ViewWatcher& watch);
 
-inline bool LevelOver(const Simulation& sim) { return sim.State.Running != 1; }
-inline bool LevelWon(const Simulation& sim) { return LevelOver(sim) && sim.State.SheepEaten >= sim.State.SheepNeeded; }
+inline bool LevelOver(const Simulation& sim) { return sim.Over(); }
+inline bool LevelWon(const Simulation& sim) { return sim.Won(); }
 
 // The cell a move aims at from (x, y).
 struct Cell {

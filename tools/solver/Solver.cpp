@@ -74,7 +74,7 @@ class Game {
     r.ticks = sim_.Ticks;
     r.retreats = retreats_;
     r.actions = actions_;
-    r.tableFull = sim_.State.SheepCount > 254;
+    r.tableFull = rules::SheepTableFull(sim_.State);
     // The game kept is the one without the retreats: its checkpoints tell when the quota fell.
     for (const Checkpoint& c : history_)
       if (c.sim.State.SheepEaten >= c.sim.State.SheepNeeded) {

@@ -151,7 +151,7 @@ class ViewGame {
     result.eaten = real_.State.SheepEaten;
     result.needed = real_.State.SheepNeeded;
     result.ticks = real_.Ticks;
-    result.tableFull = real_.State.SheepCount > 254;
+    result.tableFull = rules::SheepTableFull(real_.State);
     return result;
   }
 

@@ -8,9 +8,8 @@
 
 #include "platform/FileNames.h"
 #include "platform/IoError.h"
-#include "platform/Random.h"
 #include "rules/GameState.h"
-#include "rules/SilentEvents.h"
+#include "rules/HeadlessGame.h"
 #include "tools/woolbix-tool/Commands.h"
 
 namespace tool {
@@ -67,14 +66,10 @@ void Report(std::ostream& out, const std::string& fileName, const rules::GameSta
 
 // False when the file is faulty; the fault goes to the error stream.
 bool CheckOne(const std::string& fileName, Streams io) {
-  rules::GameState state;
-  rules::SilentEvents events;
-  platform::ManualClock clock;
-  platform::Generator random(clock);
-  rules::Game game{state, events, random};
+  rules::HeadlessGame game;
   try {
-    rules::StartLevel(game, fileName);
-    Report(io.out, fileName, state);
+    game.Start(fileName);
+    Report(io.out, fileName, game.State);
     return true;
   } catch (const platform::IoError& e) {
     std::string detail;

@@ -11,6 +11,7 @@
 
 #include "platform/IoError.h"
 #include "rules/GameState.h"
+#include "rules/HeadlessGame.h"
 #include "tools/woolbix-tool/Commands.h"
 #include "tools/woolbix-tool/StateDump.h"
 
@@ -18,7 +19,6 @@ namespace tool {
 
 namespace {
 
-constexpr std::uint32_t kTickMilliseconds = 500;
 // A script line is a short command; past this, standard input is no script
 // (it may be a device that never ends a line) and the run stops.
 constexpr std::size_t kMaxScriptLine = 4096;
@@ -84,27 +84,19 @@ std::pair<std::string_view, std::string_view> SplitCommand(std::string_view line
 
 struct Run {
   Streams io;
-  rules::GameState state;
-  platform::ManualClock clock;
-  platform::Generator random{clock};
-  PrintedEvents events{io.out, state};
-  rules::Game game{state, events, random};
+  rules::HeadlessGame game;
+  PrintedEvents events{io.out, game.State};
 
-  Run(Streams streams, std::uint32_t startClock) : io(streams), clock(startClock) {}
+  Run(Streams streams, std::uint32_t startClock) : io(streams), game(startClock, &events) {}
 
   bool Start(const std::string& fileName) {
     try {
-      rules::StartLevel(game, fileName);
+      game.Start(fileName);
       return true;
     } catch (const std::exception& e) {
       io.out << "error: " << e.what() << '\n';
       return false;
     }
-  }
-
-  void Tick() {
-    clock.Advance(kTickMilliseconds);
-    rules::Timer1Timer(game);
   }
 
   // False for a line that is no command.
@@ -113,19 +105,19 @@ struct Run {
     if (word == "key") {
       const auto key = ParseNumber<std::uint16_t>(rest, 65535);
       if (!key) return false;
-      rules::Keypress(game, *key);
+      game.Press(*key);
     } else if (word == "tick" && rest.empty() && line == "tick") {
-      Tick();
+      game.Tick();
     } else if (word == "ticks") {
       const auto count = ParseNumber<std::uint64_t>(rest, UINT64_MAX);
       if (!count) return false;
-      for (std::uint64_t i = 0; i < *count; ++i) Tick();
+      for (std::uint64_t i = 0; i < *count; ++i) game.Tick();
     } else if (word == "load" && !rest.empty()) {
-      if (Start(std::string(rest))) state.Running = 1;
+      Start(std::string(rest));
     } else if (word == "running" && (rest == "0" || rest == "1")) {
-      state.Running = rest == "1" ? 1 : 0;
+      game.State.Running = rest == "1" ? 1 : 0;
     } else if (word == "dump" && line == "dump") {
-      WriteStateDump(io.out, state);
+      WriteStateDump(io.out, game.State);
     } else {
       return false;
     }
@@ -186,11 +178,7 @@ int RunCommand(Arguments args, Streams io) {
   if (!levelFile) return Usage(io.err);
 
   Run run(io, startClock);
-  run.state.Running = 0;
-  run.state.TickMod2 = 0;
-  run.state.TickMod10 = 0;
   if (!run.Start(*levelFile)) return 1;
-  run.state.Running = 1;
 
   const std::ios_base::iostate wasThrowing = io.in.exceptions();
   io.in.exceptions(std::ios_base::badbit);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProgramHelp.h"
+#include "platform/MachineLimits.h"
 #include "platform/ProgramOptions.h"
 #include "tools/woolbix-tool/ToolCommands.h"
 
@@ -29,12 +30,15 @@ int main(int argc, char** argv) {
   // A pipe whose reader has gone then fails the write with EPIPE, told like
   // any other write error, instead of ending the tool without a word.
   std::signal(SIGPIPE, SIG_IGN);
+  platform::FailWritesPastTheFileSizeLimit();
   std::ios::sync_with_stdio(false);
   // Only as the first word: after a command, the words are the command's.
   const platform::ProgramTexts texts{manual::kHelp, manual::kVersion};
   const std::span<char* const> first(argv + 1, argc > 1 ? 1U : 0U);
   if (const std::optional<int> code = platform::AnswerInformationOptions(first, texts, std::cout))
     return CheckOutput(*code);
+  if (const std::optional<int> code = platform::RaiseOpenFileLimit("woolbix-tool", platform::kToolFiles, std::cerr))
+    return *code;
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     return CheckOutput(tool::Dispatch(tool::ToolCommands(), args, {std::cin, std::cout, std::cerr}));

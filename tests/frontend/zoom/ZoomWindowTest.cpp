@@ -64,7 +64,11 @@ class ZoomWindowTest : public WindowTest {
 
   // Part of the content at the window's own size, as the screen shows it.
   QImage Shot(const QRect& own) const {
-    return form->Content()->grab(form->ShownZoom().Of(own)).toImage().convertToFormat(QImage::Format_RGB32);
+    return form->Scaled()
+        .Content()
+        ->grab(form->Scaled().ShownZoom().Of(own))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
   }
 
   QRect Picture(const frontend::PaintedControl* control) const { return control->Bounds(); }
@@ -103,24 +107,24 @@ bool HoldsBlownUpGlyph(const QImage& big, const QImage& glyph, int z) {
 TEST_F(ZoomWindowTest, TheFirstStartTakesTheLargestZoomThatFitsAndThePlayersZoomIsRemembered) {
   settingsFile = QString::fromStdString((folder.path() / "config/woolbix.conf").string());
   OpenWindow();
-  EXPECT_EQ(form->WindowZoom(), 4);  // 4 x 436 = 1744 rows of 2160, 5 x 436 would be 2180
+  EXPECT_EQ(form->Scaled().WindowZoom(), 4);  // 4 x 436 = 1744 rows of 2160, 5 x 436 would be 2180
   EXPECT_EQ(form->size(), QSize(1600, 1744));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   EXPECT_EQ(frontend::LoadSettings(settingsFile).Zoom, std::nullopt);  // not chosen yet
-  form->SetWindowZoom(7);
-  EXPECT_EQ(form->WindowZoom(), 4);
+  form->Scaled().SetWindowZoom(7);
+  EXPECT_EQ(form->Scaled().WindowZoom(), 4);
   Key(Qt::Key_Plus, Qt::ControlModifier);
-  EXPECT_EQ(form->WindowZoom(), 4);
+  EXPECT_EQ(form->Scaled().WindowZoom(), 4);
   Key(Qt::Key_Minus, Qt::ControlModifier);
-  EXPECT_EQ(form->WindowZoom(), 3);
+  EXPECT_EQ(form->Scaled().WindowZoom(), 3);
   EXPECT_EQ(form->size(), QSize(1200, 1308));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   EXPECT_EQ(frontend::LoadSettings(settingsFile).Zoom, 3);
   Key(Qt::Key_0, Qt::ControlModifier);
-  EXPECT_EQ(form->WindowZoom(), 1);
+  EXPECT_EQ(form->Scaled().WindowZoom(), 1);
   EXPECT_EQ(form->size(), QSize(400, 436));
   Key(Qt::Key_Equal, Qt::ControlModifier);  // the plus key without Shift
-  EXPECT_EQ(form->WindowZoom(), 2);
+  EXPECT_EQ(form->Scaled().WindowZoom(), 2);
   Key(Qt::Key_F11);
   const frontend::GameSettings saved = frontend::LoadSettings(settingsFile);
   EXPECT_EQ(saved.Zoom, 2);
@@ -129,10 +133,10 @@ TEST_F(ZoomWindowTest, TheFirstStartTakesTheLargestZoomThatFitsAndThePlayersZoom
   // The next start: full screen, and the window's own zoom when it leaves it.
   form.reset();
   OpenWindow();
-  EXPECT_TRUE(form->FullScreen());
+  EXPECT_TRUE(form->Scaled().FullScreen());
   EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == form->screen()->geometry().size(); }));
   Key(Qt::Key_F11);
-  EXPECT_EQ(form->WindowZoom(), 2);
+  EXPECT_EQ(form->Scaled().WindowZoom(), 2);
   EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(800, 872); }));
 
   // A remembered zoom larger than the screen allows is brought down, and
@@ -140,7 +144,7 @@ TEST_F(ZoomWindowTest, TheFirstStartTakesTheLargestZoomThatFitsAndThePlayersZoom
   frontend::SaveSettings(settingsFile, frontend::GameSettings{8, false, false});
   form.reset();
   OpenWindow();
-  EXPECT_EQ(form->WindowZoom(), 4);
+  EXPECT_EQ(form->Scaled().WindowZoom(), 4);
   EXPECT_EQ(frontend::LoadSettings(settingsFile).Zoom, 8);
 }
 
@@ -148,7 +152,7 @@ TEST_F(ZoomWindowTest, EveryPictureAtZoomZIsTheOneXPictureBlownUp) {
   OpenWindow();
   const frontend::TForm1& f = *form;
   // Played at the zoom the window opened at, which no key has changed.
-  ASSERT_EQ(form->ShownZoom().Factor, 4);
+  ASSERT_EQ(form->Scaled().ShownZoom().Factor, 4);
   PlayFromTitle();
   Key(Qt::Key_Right);
   Paint();
@@ -164,8 +168,8 @@ TEST_F(ZoomWindowTest, EveryPictureAtZoomZIsTheOneXPictureBlownUp) {
                                      f.passwordlabel->Bounds().translated(-f.cutesheeppic->Bounds().topLeft())};
   std::vector<Shots> at(4);
   for (int z = 1; z <= 3; ++z) {
-    form->SetWindowZoom(z);
-    ASSERT_EQ(form->ShownZoom().Factor, z);
+    form->Scaled().SetWindowZoom(z);
+    ASSERT_EQ(form->Scaled().ShownZoom().Factor, z);
     Paint();
     Shots& s = at[z];
     s.logo = Shot(Picture(f.logoimage));
@@ -202,27 +206,27 @@ TEST_F(ZoomWindowTest, EveryPictureAtZoomZIsTheOneXPictureBlownUp) {
 
   // Moves drawn at one zoom and shown at another: the play area keeps what
   // was drawn on it, pixel for pixel, and it is what the grid holds.
-  form->SetWindowZoom(1);
+  form->Scaled().SetWindowZoom(1);
   PlayFromTitle();
   Key(Qt::Key_Right);
-  form->SetWindowZoom(3);
+  form->Scaled().SetWindowZoom(3);
   Key(Qt::Key_Down);
   Key(Qt::Key_Right);
   Paint();
   const QImage three = Shot(Picture(f.playarea));
-  form->SetWindowZoom(2);
+  form->Scaled().SetWindowZoom(2);
   Key(Qt::Key_Up);
   Paint();
   const QImage two = Shot(Picture(f.playarea));
-  form->SetWindowZoom(1);
+  form->Scaled().SetWindowZoom(1);
   Paint();
   EXPECT_EQ(Misplaced(two, Shot(Picture(f.playarea)), 2), 0);
   EXPECT_EQ(Shot(Picture(f.playarea)), ExpectedView());
-  form->SetWindowZoom(3);
+  form->Scaled().SetWindowZoom(3);
   Key(Qt::Key_Down);  // back where `three` was taken
   Paint();
   EXPECT_EQ(Shot(Picture(f.playarea)), three);
-  form->SetWindowZoom(1);
+  form->Scaled().SetWindowZoom(1);
   Paint();
   EXPECT_EQ(Misplaced(three, Shot(Picture(f.playarea)), 3), 0);
   EXPECT_EQ(Shot(Picture(f.playarea)), ExpectedView());
@@ -230,9 +234,9 @@ TEST_F(ZoomWindowTest, EveryPictureAtZoomZIsTheOneXPictureBlownUp) {
 
 TEST_F(ZoomWindowTest, FullScreenShowsTheContentAtTheLargestZoomThatFitsCentredOnBlack) {
   OpenWindow();
-  form->SetWindowZoom(2);
+  form->Scaled().SetWindowZoom(2);
   int told = 0;
-  form->OnViewSettingsChanged = [&] { ++told; };
+  form->Scaled().OnViewSettingsChanged = [&] { ++told; };
   const QSize screen = form->screen()->geometry().size();
   const auto fills = [&] { return QTest::qWaitFor([&] { return form->size() == screen; }); };
   const auto centred = [&](int z) {
@@ -242,36 +246,36 @@ TEST_F(ZoomWindowTest, FullScreenShowsTheContentAtTheLargestZoomThatFitsCentredO
 
   Key(Qt::Key_F11);
   ASSERT_TRUE(fills());
-  EXPECT_TRUE(form->FullScreen());
+  EXPECT_TRUE(form->Scaled().FullScreen());
   EXPECT_TRUE(form->windowState() & Qt::WindowFullScreen);
-  EXPECT_EQ(form->ShownZoom().Factor, 4);
-  EXPECT_EQ(form->Content()->geometry(), centred(4));  // (1120, 208), 1600 x 1744
+  EXPECT_EQ(form->Scaled().ShownZoom().Factor, 4);
+  EXPECT_EQ(form->Scaled().Content()->geometry(), centred(4));  // (1120, 208), 1600 x 1744
   EXPECT_EQ(told, 1);
   const QImage whole = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (const QPoint at : {QPoint(0, 0), QPoint(1119, 1000), QPoint(2720, 1000), QPoint(1500, 207), QPoint(3839, 2159)})
     EXPECT_EQ(whole.pixelColor(at), QColor(Qt::black)) << at.x() << ", " << at.y();
-  EXPECT_EQ(whole.copy(centred(4)), form->Content()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(whole.copy(centred(4)), form->Scaled().Content()->grab().toImage().convertToFormat(QImage::Format_RGB32));
 
   // The zoom keys change what full screen shows, not the window's own zoom.
   Key(Qt::Key_Minus, Qt::ControlModifier);
-  EXPECT_EQ(form->ShownZoom().Factor, 3);
-  EXPECT_EQ(form->Content()->geometry(), centred(3));
-  EXPECT_EQ(form->WindowZoom(), 2);
+  EXPECT_EQ(form->Scaled().ShownZoom().Factor, 3);
+  EXPECT_EQ(form->Scaled().Content()->geometry(), centred(3));
+  EXPECT_EQ(form->Scaled().WindowZoom(), 2);
 
   Key(Qt::Key_Return, Qt::AltModifier);
-  EXPECT_FALSE(form->FullScreen());
+  EXPECT_FALSE(form->Scaled().FullScreen());
   EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(800, 872); }));
-  EXPECT_EQ(form->Content()->geometry(), QRect(0, 0, 800, 872));
+  EXPECT_EQ(form->Scaled().Content()->geometry(), QRect(0, 0, 800, 872));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   EXPECT_EQ(told, 2);
 
   // The window manager's own maximise and full screen are the game's.
   form->setWindowState(Qt::WindowMaximized);
   ASSERT_TRUE(fills());
-  EXPECT_TRUE(form->FullScreen());
-  EXPECT_EQ(form->Content()->geometry(), centred(4));
+  EXPECT_TRUE(form->Scaled().FullScreen());
+  EXPECT_EQ(form->Scaled().Content()->geometry(), centred(4));
   form->setWindowState(Qt::WindowNoState);
-  EXPECT_FALSE(form->FullScreen());
+  EXPECT_FALSE(form->Scaled().FullScreen());
   EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(800, 872); }));
 }
 
@@ -291,21 +295,21 @@ class KeysAtTheWindow final : public QObject {
 
 TEST_F(ZoomWindowTest, TheWindowsOwnKeysNeverReachTheGame) {
   OpenWindow();
-  form->SetWindowZoom(1);
+  form->Scaled().SetWindowZoom(1);
   // On the title screen Alt+Enter is full screen, not the focused button.
   Key(Qt::Key_Return, Qt::AltModifier);
-  EXPECT_TRUE(form->FullScreen());
+  EXPECT_TRUE(form->Scaled().FullScreen());
   EXPECT_EQ(Visible(), kTitleScreen);
   Key(Qt::Key_Return, Qt::AltModifier);
-  EXPECT_FALSE(form->FullScreen());
+  EXPECT_FALSE(form->Scaled().FullScreen());
   // Nor does the password box take them.
   form->PasswordBox->setFocus();
   Key(Qt::Key_Plus, Qt::ControlModifier);
-  EXPECT_EQ(form->WindowZoom(), 2);
+  EXPECT_EQ(form->Scaled().WindowZoom(), 2);
   Key(Qt::Key_0, Qt::ControlModifier);
-  EXPECT_EQ(form->WindowZoom(), 1);
+  EXPECT_EQ(form->Scaled().WindowZoom(), 1);
   Key(Qt::Key_F11);
-  EXPECT_TRUE(form->FullScreen());
+  EXPECT_TRUE(form->Scaled().FullScreen());
   Key(Qt::Key_F11);
   EXPECT_EQ(form->PasswordBox->text(), "PASSWORD");
   form->playthegamebutton->setFocus();
@@ -342,11 +346,12 @@ TEST_F(ZoomWindowTest, ScaledDesktopPicturesLandOnWholeDevicePixels) {
   OpenWindow();
   const double ratio = form->devicePixelRatioF();
   if (ratio == 1.0) GTEST_SKIP() << "the desktop does not scale";
-  const int z = form->WindowZoom();
+  const int z = form->Scaled().WindowZoom();
   ASSERT_TRUE(frontend::OnWholeDevicePixels(z, ratio)) << z << " at " << ratio;
-  const int n = form->ShownZoom().DevicePixels();
+  const int n = form->Scaled().ShownZoom().DevicePixels();
   Paint();
-  const QImage logo = form->Content()->grab(form->ShownZoom().Of(form->logoimage->Bounds())).toImage();
+  const QImage logo =
+      form->Scaled().Content()->grab(form->Scaled().ShownZoom().Of(form->logoimage->Bounds())).toImage();
   ASSERT_EQ(logo.size(), QSize(385, 156) * n);
   EXPECT_EQ(logo.convertToFormat(QImage::Format_RGB32),
             frontend::BlowUp(frontend::BuiltInPicture("logo.bmp").convertToFormat(QImage::Format_RGB32), n));
@@ -354,7 +359,7 @@ TEST_F(ZoomWindowTest, ScaledDesktopPicturesLandOnWholeDevicePixels) {
   EXPECT_TRUE(HoldsBlownUpGlyph(button, frontend::BuiltInPicture("sheepbutton.bmp"), n));
   // The keys keep to such zooms.
   Key(Qt::Key_0, Qt::ControlModifier);
-  EXPECT_TRUE(frontend::OnWholeDevicePixels(form->WindowZoom(), ratio));
+  EXPECT_TRUE(frontend::OnWholeDevicePixels(form->Scaled().WindowZoom(), ratio));
 }
 
 }  // namespace

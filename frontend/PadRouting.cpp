@@ -1,0 +1,43 @@
+#include "frontend/PadRouting.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "frontend/Unit1.h"
+
+namespace frontend {
+
+namespace {
+
+int PadKeyCode(PadAction action) {
+  switch (action) {
+    case PadAction::Left: return Qt::Key_Left;
+    case PadAction::Up: return Qt::Key_Up;
+    case PadAction::Right: return Qt::Key_Right;
+    case PadAction::Down: return Qt::Key_Down;
+    case PadAction::Enter: return Qt::Key_Return;
+    case PadAction::Escape: return Qt::Key_Escape;
+    case PadAction::ToggleFullscreen: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void PressPad(TForm1& form, const PadKey& key) {
+  QWidget* active = QApplication::activeWindow();
+  QWidget* window = active != nullptr ? active : &form;
+  if (key.Action == PadAction::ToggleFullscreen) {
+    if (window == &form) form.Guarded([&form] { form.Scaled().ToggleFullScreen(); });
+    return;
+  }
+  QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+  const int code = PadKeyCode(key.Action);
+  QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(), key.Repeat);
+  QCoreApplication::sendEvent(target, &press);
+  // The release goes where the press went, even if the press moved the focus.
+  QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(), key.Repeat);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+}  // namespace frontend

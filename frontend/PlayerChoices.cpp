@@ -1,0 +1,44 @@
+#include "frontend/PlayerChoices.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
+namespace frontend {
+
+PlayerChoices::PlayerChoices(QWidget& window, SoundCues& cues, QString settingsFile, Guard guard)
+    : QObject(&window),
+      cues_(cues),
+      file_(std::move(settingsFile)),
+      guard_(std::move(guard)),
+      settings_(LoadSettings(file_)) {
+  SetMuted(settings_.Mute);
+  // The window's own key, whichever control has the focus.
+  auto* mute = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), &window);
+  connect(mute, &QShortcut::activated, this, [this] { guard_([this] { ToggleMute(); }); });
+}
+
+void PlayerChoices::ToggleMute() {
+  SetMuted(!settings_.Mute);
+  Remember();
+}
+
+void PlayerChoices::SetMuted(bool muted) {
+  settings_.Mute = muted;
+  for (SoundCue* cue : {&cues_.munchiessound, &cues_.numnumsound, &cues_.woolbixsound, &cues_.snailzsound})
+    cue->Player.SetMuted(muted);
+}
+
+void PlayerChoices::ViewChosen(int windowZoom, bool fullScreen) {
+  settings_.Zoom = windowZoom;
+  settings_.Fullscreen = fullScreen;
+  Remember();
+}
+
+// A setting that cannot be written is lost at the end of this run, and the
+// game plays on: telling the player on every change would be worse.
+void PlayerChoices::Remember() const {
+  if (!file_.isEmpty()) SaveSettings(file_, settings_);
+}
+
+}  // namespace frontend

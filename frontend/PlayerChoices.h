@@ -1,0 +1,42 @@
+// What the player chooses beside the game itself, and keeps from one run to
+// the next: the sound muted or not, and the view (its zoom and full screen,
+// which the scaled content reports). Kept in the settings file; none of the
+// keys for it ever reaches Keypress.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "frontend/ScaledContent.h"
+#include "frontend/Settings.h"
+#include "frontend/logic/SoundCues.h"
+
+class QWidget;
+
+namespace frontend {
+
+class PlayerChoices final : public QObject {
+ public:
+  // Loads the settings (none when the file is empty) and mutes the cues if
+  // they say so.
+  PlayerChoices(QWidget& window, SoundCues& cues, QString settingsFile, Guard guard);
+
+  // As loaded at start-up and changed since.
+  const GameSettings& Settings() const { return settings_; }
+
+  // Ctrl+M: every cue plays on, in silence, and the choice is remembered.
+  void ToggleMute();
+  void SetMuted(bool muted);
+  // The view as it now is, remembered.
+  void ViewChosen(int windowZoom, bool fullScreen);
+
+ private:
+  void Remember() const;
+
+  SoundCues& cues_;
+  QString file_;
+  Guard guard_;
+  GameSettings settings_;
+};
+
+}  // namespace frontend

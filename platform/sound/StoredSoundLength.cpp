@@ -1,0 +1,287 @@
+#include "platform/sound/StoredSoundLength.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/SoundError.h"
+
+namespace platform {
+
+namespace {
+
+// A view of the bytes that reads numbers of either byte order and never past
+// its end: what lies beyond reads as zero.
+class Bytes {
+ public:
+  explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t Size() const { return bytes_.size(); }
+  std::uint32_t At(std::size_t at) const { return at < bytes_.size() ? static_cast<std::uint8_t>(bytes_[at]) : 0U; }
+  std::uint32_t Little(std::size_t at, int n) const {
+    std::uint32_t value = 0;
+    for (int i = n - 1; i >= 0; --i) value = (value << 8) | At(at + static_cast<std::size_t>(i));
+    return value;
+  }
+  std::uint32_t Big(std::size_t at, int n) const {
+    std::uint32_t value = 0;
+    for (int i = 0; i < n; ++i) value = (value << 8) | At(at + static_cast<std::size_t>(i));
+    return value;
+  }
+  std::string_view Text(std::size_t at, std::size_t n) const {
+    return at <= bytes_.size() ? bytes_.substr(at, n) : std::string_view();
+  }
+  // How much of `claimed` bytes from `at` the file really holds.
+  std::size_t Held(std::size_t at, std::uint64_t claimed) const {
+    if (at >= bytes_.size()) return 0;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(claimed, bytes_.size() - at));
+  }
+
+ private:
+  std::string_view bytes_;
+};
+
+void RequirePlayable(std::uint64_t channels, double rate) {
+  if (channels == 0) throw SoundError("it has no channels");
+  if (!(rate > 0)) throw SoundError("it has a rate of 0 samples a second");
+}
+
+// --- WAV ---------------------------------------------------------------------
+
+constexpr std::uint32_t kPcm = 1, kMsAdpcm = 2, kFloat = 3, kALaw = 6, kMuLaw = 7, kImaAdpcm = 0x11,
+                        kExtensible = 0xFFFE;
+
+std::optional<double> WaveSeconds(const Bytes& in) {
+  std::size_t fmt = 0, fmtSize = 0, dataBytes = 0;
+  bool data = false;
+  for (std::size_t at = 12; at + 8 <= in.Size();) {
+    const std::string_view id = in.Text(at, 4);
+    const std::uint64_t size = in.Little(at + 4, 4);
+    if (id == "fmt " && fmt == 0) {
+      fmt = at + 8;
+      fmtSize = in.Held(fmt, size);
+    } else if (id == "data" && !data) {
+      data = true;
+      dataBytes = in.Held(at + 8, size);
+    }
+    at += 8 + size + (size & 1);
+  }
+  if (fmt == 0 || fmtSize < 16 || !data) return std::nullopt;
+  std::uint32_t format = in.Little(fmt, 2);
+  const std::uint32_t channels = in.Little(fmt + 2, 2);
+  const std::uint32_t rate = in.Little(fmt + 4, 4);
+  const std::uint32_t blockAlign = in.Little(fmt + 12, 2);
+  const std::uint32_t bits = in.Little(fmt + 14, 2);
+  RequirePlayable(channels, rate);
+  if (format == kExtensible && fmtSize >= 40) format = in.Little(fmt + 24, 2);
+  std::uint64_t frames = 0;
+  switch (format) {
+    case kPcm:
+    case kFloat:
+    case kALaw:
+    case kMuLaw: {
+      const std::uint64_t frameBytes = blockAlign != 0 ? blockAlign : channels * ((bits + 7) / 8);
+      if (frameBytes == 0) return std::nullopt;
+      frames = dataBytes / frameBytes;
+      break;
+    }
+    case kImaAdpcm:
+    case kMsAdpcm: {
+      // Each block starts with a header for each channel (4 bytes and one
+      // sample for IMA, 7 bytes and two samples for Microsoft's), then packs
+      // two samples a byte. A block cut short counts as whole.
+      const std::uint32_t headerBytes = format == kImaAdpcm ? 4 : 7, headerSamples = format == kImaAdpcm ? 1 : 2;
+      if (blockAlign < headerBytes * channels) return std::nullopt;
+      const std::uint64_t perBlock = (blockAlign - headerBytes * channels) * 2 / channels + headerSamples;
+      frames = (dataBytes + blockAlign - 1) / blockAlign * perBlock;
+      break;
+    }
+    default: return std::nullopt;  // no kind SDL unpacks
+  }
+  return static_cast<double>(frames) / rate;
+}
+
+// --- AIFF --------------------------------------------------------------------
+
+// The 80-bit floating point number AIFF gives its rate in.
+double Extended(const Bytes& in, std::size_t at) {
+  const int exponent = static_cast<int>(in.Big(at, 2) & 0x7FFF);
+  const double mantissa = static_cast<double>(in.Big(at + 2, 4)) * 4294967296.0 + in.Big(at + 6, 4);
+  if (exponent == 0 && mantissa == 0) return 0;
+  return std::ldexp(mantissa, exponent - 16383 - 63);
+}
+
+std::optional<double> AiffSeconds(const Bytes& in) {
+  for (std::size_t at = 12; at + 8 <= in.Size();) {
+    const std::uint64_t size = in.Big(at + 4, 4);
+    if (in.Text(at, 4) == "COMM") {
+      if (in.Held(at + 8, size) < 18) return std::nullopt;
+      const std::uint32_t channels = in.Big(at + 8, 2);
+      const std::uint32_t frames = in.Big(at + 10, 4);
+      const double rate = Extended(in, at + 16);
+      RequirePlayable(channels, rate);
+      return frames / rate;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return std::nullopt;
+}
+
+// --- Creative Voice ------------------------------------------------------------
+
+constexpr std::string_view kVoiceMagic = "Creative Voice File\x1A";
+
+// Its blocks carry sound, silence and the rate in several ways. Silence
+// costs a few bytes for up to 65,536 samples, and at a rate other than the
+// file's the mixer rescales it, up to that same most.
+std::optional<double> VoiceSeconds(const Bytes& in) {
+  constexpr std::uint64_t kMostSilence = 65536;
+  double rate = 0;
+  std::uint32_t rateCode = 0;  // the time constant the rate came from, if it did
+  std::uint64_t channels = 1, frames = 0;
+  double pendingRate = 0;  // an extended block's rate, for the sound block after it
+  std::uint64_t pendingChannels = 1;
+  const auto setRate = [&](double r, std::uint64_t c, std::uint32_t code) {
+    if (rate > 0) return;
+    rate = r;
+    channels = c;
+    rateCode = code;
+  };
+  for (std::size_t at = in.Little(20, 2); at < in.Size();) {
+    const std::uint32_t type = in.At(at);
+    if (type == 0) break;
+    const std::uint64_t size = in.Little(at + 1, 3);
+    const std::size_t body = at + 4, held = in.Held(body, size);
+    switch (type) {
+      case 1: {  // sound: time constant, packing, samples
+        if (held < 2) break;
+        const std::uint32_t code = in.At(body);
+        if (pendingRate > 0) {
+          setRate(pendingRate, pendingChannels, 0);
+        } else {
+          setRate(1e6 / (256 - code), 1, code);
+        }
+        // Packed samples (2 to 4 bits each) count as if the mixer unpacked them.
+        frames += (held - 2) * (in.At(body + 1) == 0 ? 1 : 4) / channels;
+        break;
+      }
+      case 2:  // more sound, as before
+        frames += held / channels;
+        break;
+      case 3: {  // silence: a length and a time constant
+        if (held < 3) break;
+        const std::uint32_t code = in.At(body + 2);
+        setRate(1e6 / (256 - code), 1, code);
+        frames += code == rateCode ? in.Little(body, 2) + std::uint64_t{1} : kMostSilence;
+        break;
+      }
+      case 8:  // the rate and channels of the next sound block
+        if (held < 4) break;
+        pendingChannels = in.At(body + 3) + std::uint64_t{1};
+        pendingRate = 256e6 / (65536.0 - in.Little(body, 2)) / static_cast<double>(pendingChannels);
+        break;
+      case 9: {  // sound with its own rate, sample size and channels
+        if (held < 12) break;
+        const std::uint32_t blockChannels = in.At(body + 5);
+        const double blockRate = in.Little(body, 4);
+        RequirePlayable(blockChannels, blockRate);
+        setRate(blockRate, blockChannels, 0);
+        const std::uint64_t sampleBytes = std::max<std::uint32_t>(1, in.At(body + 4) / 8);
+        const std::uint32_t coding = in.Little(body + 6, 2);
+        frames += (held - 12) * (coding == 0 || coding == 4 ? 1 : 4) / (sampleBytes * channels);
+        break;
+      }
+      default: break;
+    }
+    at = body + size;
+  }
+  if (rate <= 0) return std::nullopt;
+  return static_cast<double>(frames) / rate;
+}
+
+// --- FLAC ----------------------------------------------------------------------
+
+std::uint8_t Crc8(const Bytes& in, std::size_t from, std::size_t to) {
+  std::uint32_t crc = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    crc ^= in.At(i);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80) != 0 ? ((crc << 1) ^ 0x07) & 0xFF : (crc << 1) & 0xFF;
+  }
+  return static_cast<std::uint8_t>(crc);
+}
+
+// The samples of the frame whose header starts at `at`; 0 when no valid
+// header starts there. `length` is set to the header's length.
+std::uint64_t FrameSamples(const Bytes& in, std::size_t at, std::size_t& length) {
+  if (in.At(at) != 0xFF || (in.At(at + 1) & 0xFE) != 0xF8) return 0;
+  const std::uint32_t sizeCode = in.At(at + 2) >> 4, rateCode = in.At(at + 2) & 0xF;
+  const std::uint32_t channelCode = in.At(at + 3) >> 4, depthCode = (in.At(at + 3) >> 1) & 7;
+  if (sizeCode == 0 || rateCode == 15 || channelCode > 10 || depthCode == 3 || (in.At(at + 3) & 1) != 0) return 0;
+  // The frame's number, coded as UTF-8 is, in up to seven bytes.
+  std::size_t next = at + 4;
+  const std::uint32_t lead = in.At(next++);
+  int more = 0;
+  while (more < 7 && (lead & (0x80U >> more)) != 0) ++more;
+  if (more == 1 || more == 8) return 0;
+  for (int i = 1; i < more; ++i)
+    if ((in.At(next++) & 0xC0) != 0x80) return 0;
+  std::uint64_t samples = 0;
+  if (sizeCode == 1) {
+    samples = 192;
+  } else if (sizeCode <= 5) {
+    samples = std::uint64_t{576} << (sizeCode - 2);
+  } else if (sizeCode == 6) {
+    samples = in.At(next++) + std::uint64_t{1};
+  } else if (sizeCode == 7) {
+    samples = in.Big(next, 2) + std::uint64_t{1};
+    next += 2;
+  } else {
+    samples = std::uint64_t{256} << (sizeCode - 8);
+  }
+  if (rateCode == 12) next += 1;
+  if (rateCode == 13 || rateCode == 14) next += 2;
+  if (next >= in.Size() || Crc8(in, at, next) != in.At(next)) return 0;
+  length = next + 1 - at;
+  return samples;
+}
+
+// The count of samples in the stream's header may be missing or wrong, and
+// the decoder unpacks every frame there is: the frames are counted, each
+// found by its sync code and the checksum of its header. A false find in the
+// coded sound can only make the count larger.
+std::optional<double> FlacSeconds(const Bytes& in) {
+  std::size_t at = 4;
+  double rate = -1;
+  for (bool last = false; !last && at + 4 <= in.Size();) {
+    last = (in.At(at) & 0x80) != 0;
+    const std::uint32_t type = in.At(at) & 0x7F, size = in.Big(at + 1, 3);
+    if (type == 0 && in.Held(at + 4, size) >= 18) {
+      const std::size_t info = at + 4;
+      rate = in.Big(info + 10, 3) >> 4;
+      RequirePlayable(1, rate);  // the header has no way to say none
+    }
+    at += 4 + size;
+  }
+  if (rate < 0) return std::nullopt;
+  std::uint64_t samples = 0;
+  while (at + 1 < in.Size()) {
+    std::size_t length = 1;
+    samples += FrameSamples(in, at, length);
+    at += length;
+  }
+  return static_cast<double>(samples) / rate;
+}
+
+}  // namespace
+
+StoredSoundLength StoredSoundSeconds(std::string_view bytes) {
+  const Bytes in(bytes);
+  const std::string_view riff = in.Text(0, 4), form = in.Text(8, 4);
+  if (riff == "RIFF" && form == "WAVE") return {true, WaveSeconds(in)};
+  if (riff == "FORM" && (form == "AIFF" || form == "AIFC")) return {true, AiffSeconds(in)};
+  if (in.Text(0, kVoiceMagic.size()) == kVoiceMagic) return {true, VoiceSeconds(in)};
+  if (riff == "fLaC") return {true, FlacSeconds(in)};
+  return {};
+}
+
+}  // namespace platform
