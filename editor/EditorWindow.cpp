@@ -49,6 +49,7 @@ EditorWindow::EditorWindow(platform::MessageBoxes& boxes, std::string setFile)
   setCentralWidget(scroll_);
   SetUpPalette();
   SetUpSidePanel();
+  SetUpVerdict();
   SetUpActions();
   connect(&undo_, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
   ChooseSet(setFile_);
@@ -152,6 +153,25 @@ void EditorWindow::SetUpSidePanel() {
   connect(findingList_, &QListWidget::currentRowChanged, this, [this] { PickFinding(); });
 }
 
+void EditorWindow::SetUpVerdict() {
+  auto* dock = new QDockWidget(QStringLiteral("Can it be won?"), this);
+  dock->setObjectName(QStringLiteral("verdictDock"));
+  dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  verdict_ = new VerdictPanel(dock);
+  verdict_->LevelBytes = [this] { return level_.bytes; };
+  verdict_->OnWatch = Guarded([this] { WatchWin(); });
+  dock->setWidget(verdict_);
+  addDockWidget(Qt::BottomDockWidgetArea, dock);
+}
+
+void EditorWindow::WatchWin() {
+  if (!verdict_->Win()) return;
+  if (replay_) replay_->close();
+  replay_ = new WinReplay(this, *verdict_->Win(), tiles_);
+  replay_->setAttribute(Qt::WA_DeleteOnClose);
+  replay_->show();
+}
+
 void EditorWindow::LevelChanged() { ShowLevel(); }
 
 void EditorWindow::ShowLevel() {
@@ -173,6 +193,7 @@ void EditorWindow::ShowLevel() {
   findingList_->blockSignals(false);
   ShowFindingCells();
   canvas_->update();
+  verdict_->LevelChanged(level_.bytes);
   ShowTitle();
 }
 
@@ -250,7 +271,8 @@ bool EditorWindow::SaveLevel(const std::string& fileName) {
 
 void EditorWindow::ChooseSet(const std::string& setFile) {
   setFile_ = setFile;
-  const TilePictures tiles = LoadTilePictures(setFile_);
+  tiles_ = LoadTilePictures(setFile_);
+  const TilePictures& tiles = tiles_;
   canvas_->SetTiles(tiles);
   for (int code = 0; code < kCellKinds; ++code)
     palette_[static_cast<std::size_t>(code)]->setIcon(

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
@@ -19,6 +20,9 @@
 #include "editor/LevelCanvas.h"
 #include "editor/LevelChecks.h"
 #include "editor/LevelDocument.h"
+#include "editor/TilePictures.h"
+#include "editor/VerdictPanel.h"
+#include "editor/WinReplay.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/MessageBoxes.h"
 
@@ -49,6 +53,10 @@ class EditorWindow final : public QMainWindow {
   QSpinBox* NeededBox() const { return needed_; }
   QToolButton* PaletteButton(int code) const { return palette_[static_cast<std::size_t>(code)]; }
   QToolButton* ToolButton(Tool tool) const { return tools_[static_cast<std::size_t>(tool)]; }
+  VerdictPanel* Verdict() const { return verdict_; }
+  // The replay "Watch a win" opened last, while it is open.
+  WinReplay* Replay() const { return replay_.data(); }
+  void WatchWin();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -57,6 +65,7 @@ class EditorWindow final : public QMainWindow {
   void SetUpActions();
   void SetUpPalette();
   void SetUpSidePanel();
+  void SetUpVerdict();
   void LevelChanged();
   void ShowLevel();
   void ShowTitle();
@@ -90,6 +99,9 @@ class EditorWindow final : public QMainWindow {
   QListWidget* findingList_ = nullptr;
   std::array<QToolButton*, kCellKinds> palette_{};
   std::array<QToolButton*, 4> tools_{};
+  TilePictures tiles_;
+  VerdictPanel* verdict_ = nullptr;
+  QPointer<WinReplay> replay_;
 };
 
 }  // namespace editor

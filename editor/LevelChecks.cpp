@@ -5,6 +5,7 @@
 #include "platform/IoError.h"
 #include "platform/Random.h"
 #include "rules/SilentEvents.h"
+#include "tools/authoring/LevelWarnings.h"
 
 namespace editor {
 
@@ -14,8 +15,9 @@ std::span<const std::uint8_t> Bytes(const LevelDocument& level) {
   return {reinterpret_cast<const std::uint8_t*>(level.bytes.data()), level.bytes.size()};
 }
 
-// No second copy of the loader's rules: the level is loaded as the game loads it.
-std::vector<LevelFinding> LoaderFaults(const LevelDocument& level) {
+// No second copy of the loader's rules: the level is loaded as the game loads
+// it, and the warnings are those of the tool's check, of the level as loaded.
+std::vector<LevelFinding> Findings(const LevelDocument& level) {
   rules::GameState state;
   rules::SilentEvents events;
   platform::ManualClock clock;
@@ -30,7 +32,13 @@ std::vector<LevelFinding> LoaderFaults(const LevelDocument& level) {
   } catch (const std::exception& e) {
     return {LevelFinding{.fault = true, .text = platform::UserMessage(e)}};
   }
-  return {};
+  std::vector<LevelFinding> findings;
+  for (const authoring::LevelWarning& w : authoring::LevelWarnings(state)) {
+    LevelFinding f{.fault = false, .text = w.text};
+    for (const authoring::Cell c : w.cells) f.cells.push_back({c.x, c.y});
+    findings.push_back(std::move(f));
+  }
+  return findings;
 }
 
 }  // namespace
@@ -45,6 +53,6 @@ CellCounts CountCells(const LevelDocument& level) {
   return counts;
 }
 
-std::vector<LevelFinding> CheckLevel(const LevelDocument& level) { return LoaderFaults(level); }
+std::vector<LevelFinding> CheckLevel(const LevelDocument& level) { return Findings(level); }
 
 }  // namespace editor

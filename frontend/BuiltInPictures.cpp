@@ -1,6 +1,7 @@
 #include "frontend/BuiltInPictures.h"
 
 #include <QBitmap>
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
 
@@ -14,7 +15,15 @@ QString ResourcePath(const char* name) { return QStringLiteral(":/woolbix/") + Q
 
 }  // namespace
 
-QImage BuiltInPicture(const char* name) { return QImage(ResourcePath(name)); }
+// Read by Qt's own reader of the format the name ends in: left to choose,
+// Qt loads every format plug-in there is to ask each whether it reads the
+// file, which holds the first window up.
+QImage BuiltInPicture(const char* name) {
+  const QString path = ResourcePath(name);
+  QImageReader reader(path, path.endsWith(QLatin1String(".png")) ? "png" : "bmp");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
 
 QIcon ButtonGlyph(const char* name, int devicePixels, int factor) {
   const QImage picture = BlowUp(BuiltInPicture(name), devicePixels);
@@ -27,7 +36,7 @@ QIcon ButtonGlyph(const char* name, int devicePixels, int factor) {
 }
 
 QIcon ProgramIcon(int devicePixels) {
-  QIcon icon(ResourcePath("woolbix.png"));
+  QIcon icon(QPixmap::fromImage(BuiltInPicture("woolbix.png")));
   if (devicePixels > 1) icon.addPixmap(QPixmap::fromImage(BlowUp(BuiltInPicture("woolbix.png"), devicePixels)));
   return icon;
 }

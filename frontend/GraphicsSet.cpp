@@ -63,6 +63,11 @@ QByteArray PictureBytes(const std::string& fileName) {
 // What the bytes are, by their contents; failing that, what the name's
 // ending says, when its reader takes them: as Qt chose when it read a name.
 QByteArray PictureFormat(QBuffer& file, const std::string& fileName) {
+  // The two kinds a set is made of are told by their first bytes, which no
+  // other reader takes: asking Qt would load every format plug-in to ask it.
+  const QByteArray start = file.peek(8);
+  if (start.startsWith("BM")) return "bmp";
+  if (start == QByteArray("\x89PNG\r\n\x1a\n", 8)) return "png";
   QByteArray format = QImageReader::imageFormat(&file);
   if (format.isEmpty()) {
     const QByteArray ending = QFileInfo(platform::FromFileName(fileName)).suffix().toLower().toLatin1();
@@ -94,7 +99,10 @@ QImage LoadPicture(const std::string& fileName) {
   QByteArray bytes = PictureBytes(fileName);
   QBuffer file(&bytes);
   file.open(QIODevice::ReadOnly);
-  QImageReader reader(&file, PictureFormat(file, fileName));
+  const QByteArray format = PictureFormat(file, fileName);
+  QImageReader reader(&file, format);
+  // Once the format is known, asking every plug-in again would load them all.
+  if (!format.isEmpty()) reader.setAutoDetectImageFormat(false);
   QImage picture = reader.read();
   if (picture.isNull()) {
     if (std::optional<QImage> drawn = MetafileIn(reader.device(), fileName)) return *drawn;

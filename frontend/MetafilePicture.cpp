@@ -11,9 +11,48 @@
 #include <libwmf/gd.h>
 #include "platform/Error.h"
 
+#include "platform/SharedLibrary.h"
+
 namespace frontend {
 
 namespace {
+
+// libwmf and the dozen libraries it brings are opened when a metafile is
+// first drawn, which few graphics sets ever ask for, rather than loaded with
+// the program before its window shows.
+struct Wmf {
+  std::string Missing;  // why not, when a function was not found
+  decltype(&::wmf_api_create) api_create = nullptr;
+  decltype(&::wmf_api_destroy) api_destroy = nullptr;
+  decltype(&::wmf_gd_function) gd_function = nullptr;
+  decltype(&::wmf_mem_open) mem_open = nullptr;
+  decltype(&::wmf_mem_close) mem_close = nullptr;
+  decltype(&::wmf_scan) scan = nullptr;
+  decltype(&::wmf_display_size) display_size = nullptr;
+  decltype(&::wmf_play) play = nullptr;
+};
+
+Wmf OpenWmf() {
+  Wmf w;
+  const platform::SharedLibrary library = platform::OpenSharedLibrary("libwmf-0.2.so.7");
+  std::string& e = w.Missing;
+  using platform::Bind;
+  const bool found = Bind(library, "wmf_api_create", w.api_create, e) &&
+                     Bind(library, "wmf_api_destroy", w.api_destroy, e) &&
+                     Bind(library, "wmf_gd_function", w.gd_function, e) &&
+                     Bind(library, "wmf_mem_open", w.mem_open, e) && Bind(library, "wmf_mem_close", w.mem_close, e) &&
+                     Bind(library, "wmf_scan", w.scan, e) && Bind(library, "wmf_display_size", w.display_size, e) &&
+                     Bind(library, "wmf_play", w.play, e);
+  if (found) e.clear();
+  return w;
+}
+
+// The library, opened by the first metafile; throws when it cannot be.
+const Wmf& Library() {
+  static const Wmf wmf = OpenWmf();
+  if (!wmf.Missing.empty()) throw platform::Error("metafiles cannot be drawn here: " + wmf.Missing);
+  return wmf;
+}
 
 constexpr double kPixelsPerInch = 96;
 
@@ -36,7 +75,7 @@ void Check(wmf_error_t error) {
 }
 
 struct ApiDeleter {
-  void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
+  void operator()(wmfAPI* api) const { Library().api_destroy(api); }
 };
 using Api = std::unique_ptr<wmfAPI, ApiDeleter>;
 
@@ -68,13 +107,14 @@ struct FontTables {
 
 Api MakeApi(FontTables& fonts) {
   wmfAPI_Options options{};
-  options.function = wmf_gd_function;
+  const Wmf& wmf = Library();
+  options.function = wmf.gd_function;
   options.fontdirs = fonts.dirs.data();
   options.font.ps = fonts.files.data();
   const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_FONTMAP | WMF_OPT_IGNORE_NONFATAL |
                               WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
   wmfAPI* api = nullptr;
-  const wmf_error_t error = wmf_api_create(&api, flags, &options);
+  const wmf_error_t error = wmf.api_create(&api, flags, &options);
   Api owned(api);
   Check(error);
   return owned;
@@ -123,12 +163,13 @@ QImage RenderMetafile(const QByteArray& bytes) {
   FontTables fonts;
   MemoryStream png;
   Api api = MakeApi(fonts);
+  const Wmf& wmf = Library();
   QByteArray input = bytes;  // libwmf reads from memory it may not own as const
-  Check(wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(input.data()), input.size()));
+  Check(wmf.mem_open(api.get(), reinterpret_cast<unsigned char*>(input.data()), input.size()));
   wmfD_Rect box{};
-  Check(wmf_scan(api.get(), 0, &box));
+  Check(wmf.scan(api.get(), 0, &box));
   unsigned width = 0, height = 0;
-  Check(wmf_display_size(api.get(), &width, &height, kPixelsPerInch, kPixelsPerInch));
+  Check(wmf.display_size(api.get(), &width, &height, kPixelsPerInch, kPixelsPerInch));
   if (width == 0 || height == 0) throw platform::Error("an empty metafile");
   if (width > kMaxMetafileSide || height > kMaxMetafileSide)
     throw platform::Error(std::to_string(width) + " x " + std::to_string(height) +
@@ -140,8 +181,8 @@ QImage RenderMetafile(const QByteArray& bytes) {
   device->bbox = box;
   device->width = width;
   device->height = height;
-  Check(wmf_play(api.get(), 0, &box));
-  wmf_mem_close(api.get());
+  Check(wmf.play(api.get(), 0, &box));
+  wmf.mem_close(api.get());
   api.reset();  // finishes the PNG
   QImage picture = QImage::fromData(png.Close(), "PNG");
   if (picture.isNull()) throw platform::Error("a metafile that cannot be drawn");

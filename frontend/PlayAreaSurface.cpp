@@ -70,10 +70,20 @@ void PlayAreaSurface::DrawTile(std::int16_t ownX, std::int16_t ownY, std::uint8_
 QImage MakePlayAreaPicture(const QImage& picture) {
   QImage surface(kViewPixels, kViewPixels, QImage::Format_RGB32);
   surface.fill(Qt::black);
-  if (!picture.isNull()) {
+  if (picture.isNull()) return surface;
+  if (picture.hasAlphaChannel()) {
     QPainter painter(&surface);
     painter.drawImage(0, 0, picture);
+    return surface;
   }
+  // Cut to size, converted and copied row by row: the painter would convert
+  // a picture this large in pieces on Qt's thread pool, starting its threads
+  // before the first window is up for the one picture.
+  const QImage rows = picture
+                          .copy(0, 0, std::min(picture.width(), kViewPixels), std::min(picture.height(), kViewPixels))
+                          .convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < rows.height(); ++y)
+    std::memcpy(surface.scanLine(y), rows.constScanLine(y), static_cast<std::size_t>(rows.width()) * 4);
   return surface;
 }
 

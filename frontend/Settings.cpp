@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
+
+#include "platform/UserFolders.h"
 
 namespace frontend {
 
@@ -50,10 +51,10 @@ bool Ours(const QFileInfo& info) {
 
 }  // namespace
 
-QString SettingsFilePath() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (folder.isEmpty()) return {};
-  return folder + QStringLiteral("/woolbix/woolbix.conf");
+QString SettingsFilePath(const platform::Environment& env) {
+  const std::string folder = platform::ConfigHome(env);
+  if (folder.empty()) return {};
+  return QFile::decodeName(QByteArray::fromStdString(folder)) + QStringLiteral("/woolbix/woolbix.conf");
 }
 
 GameSettings LoadSettings(const QString& file) {

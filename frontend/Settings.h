@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "frontend/Zoom.h"
+#include "platform/Environment.h"
 
 namespace frontend {
 
@@ -21,9 +22,10 @@ struct GameSettings {
   friend bool operator==(const GameSettings&, const GameSettings&) = default;
 };
 
-// ${XDG_CONFIG_HOME:-~/.config}/woolbix/woolbix.conf; empty when there is no
+// ${XDG_CONFIG_HOME:-~/.config}/woolbix/woolbix.conf, a relative
+// XDG_CONFIG_HOME ignored (platform/UserFolders.h); empty when there is no
 // configuration folder to be had.
-QString SettingsFilePath();
+QString SettingsFilePath(const platform::Environment& env = platform::ProcessEnvironment());
 
 // The defaults for anything the file does not say plainly; a file that is not
 // a regular file is never opened (a FIFO would never end).

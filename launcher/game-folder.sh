@@ -28,7 +28,38 @@ woolbix_fail() {
   exit 1
 }
 
-# The stock files of the installed folder, one relative name a line.
+# The player's home: $HOME, or the user's home in the password database when
+# HOME is unset or empty (a start from a service, or by `env -i`). Fails when
+# neither knows one.
+woolbix_home() {
+  if [ -n "${HOME:-}" ]; then
+    printf '%s\n' "$HOME"
+    return 0
+  fi
+  home=$(getent passwd "$(id -u)" 2>/dev/null | cut -d: -f6) || home=""
+  [ -n "$home" ] || return 1
+  printf '%s\n' "$home"
+}
+
+# Where the player's data lives: $XDG_DATA_HOME when it is an absolute path,
+# else ~/.local/share. A relative one is ignored, as the XDG specification
+# says: it would make the game folder wherever the launcher was started.
+woolbix_data_home() {
+  case "${XDG_DATA_HOME:-}" in
+    /*) printf '%s\n' "$XDG_DATA_HOME" ;;
+    *) home=$(woolbix_home) || return 1
+       printf '%s\n' "$home/.local/share" ;;
+  esac
+}
+
+# Sets woolbix_folder to the player's game folder, or fails saying why there
+# is none to be had.
+woolbix_find_game_folder() {
+  data=$(woolbix_data_home) ||
+    woolbix_fail "$woolbix_title cannot find your home folder: HOME is not set, and the password database has no home for user $(id -u)."
+  woolbix_folder=$data/woolbix
+}
+
 # The first lines of a command's errors: a full disk makes one for each file.
 woolbix_first_lines() {
   if [ -z "$1" ]; then
@@ -38,6 +69,7 @@ woolbix_first_lines() {
   fi
 }
 
+# The stock files of the installed folder, one relative name a line.
 woolbix_stock_files() {
   (cd -- "$1" && find . -type f ! -name "$woolbix_manifest" -print | sed 's|^\./||' | LC_ALL=C sort)
 }
@@ -181,12 +213,43 @@ woolbix_make_folder() {
   [ -d "$2" ]
 }
 
+# A start killed part of the way leaves its temporaries behind: the first
+# fill's folder beside the game folder $2, a stock file's copy beside its
+# place, the manifest's. This start removes those, and only those: names of
+# mktemp's pattern (eight characters after the name) made for a folder or a
+# stock file of the installed folder $1, once they are more than a minute
+# old, so that a start running beside this one keeps its own. find follows no
+# link, and -type leaves links alone.
+woolbix_remove_leftovers() {
+  parent=$(dirname -- "$2")
+  if [ -d "$parent" ]; then
+    find "$parent" -mindepth 1 -maxdepth 1 -type d -name ".$(basename -- "$2").????????" -mmin +1 \
+      -exec rm -rf -- {} + 2>/dev/null || true
+  fi
+  if [ -d "$2" ] && [ ! -L "$2" ]; then
+    find "$2" -type f -name '.*.????????' -mmin +1 -exec sh -c '
+      installed=$1 folder=$2 manifest=$3
+      shift 3
+      for part do
+        name=${part#"$folder"/}
+        dir=$(dirname -- "$name")
+        own=$(basename -- "$name")
+        own=${own#.}
+        own=${own%.????????}
+        if { [ "$dir" = . ] && [ "$own" = "$manifest" ]; } || { [ -f "$installed/$dir/$own" ] && [ ! -L "$installed/$dir/$own" ]; }; then
+          rm -f -- "$part"
+        fi
+      done' sh "$1" "$2" "$woolbix_manifest" {} + 2>/dev/null || true
+  fi
+}
+
 # Makes or updates the player's folder $2 from the installed folder $1, or
 # fails with a message naming the folder.
 woolbix_prepare_folder() {
   if [ ! -d "$1" ]; then
     woolbix_fail "$woolbix_title: the installed game folder $1 is missing; reinstall the game."
   fi
+  woolbix_remove_leftovers "$1" "$2"
   if [ ! -e "$2" ] && [ ! -L "$2" ]; then
     errors=$(woolbix_make_folder "$1" "$2" 2>&1) ||
       woolbix_fail "$woolbix_title could not make your game folder $2: $(woolbix_first_lines "$errors")"

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/ByteFile.h"
+#include "platform/IoError.h"
 #include "platform/SafeWrite.h"
 
 namespace woolart {
@@ -46,7 +47,11 @@ void InstallSetFile(const std::string& setFile, const std::string& gfxDat, platf
   std::size_t got = source.Read(chunk);
   if (got == 0) throw EmptySetError(setFile);
   platform::SafeWriter copy(gfxDat, GfxDatRules(), sys);
+  std::size_t copied = 0;
   do {
+    // A set is a data file like any other: one that never ends would fill the disk.
+    if ((copied += got) > platform::kMaxDataFileBytes)
+      throw platform::IoError(platform::kFileTooLarge, setFile, platform::TooLargeText(platform::kMaxDataFileBytes));
     copy.Write(std::span<const std::uint8_t>(chunk, got));
   } while ((got = source.Read(chunk)) != 0);
   source.Close();

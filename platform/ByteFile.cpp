@@ -115,14 +115,17 @@ std::string SizeText(std::size_t bytes) {
 
 }  // namespace
 
+std::string TooLargeText(std::size_t maxBytes) {
+  return "it is larger than " + SizeText(maxBytes) + ", more than any data file needs";
+}
+
 std::string ReadWholeFile(const std::string& name, SysCalls& sys, std::size_t maxBytes) {
   ByteFile file(name, OpenMode::kRead, sys);
   std::string bytes;
   std::uint8_t chunk[4096];
   while (std::size_t n = file.Read(chunk)) {
     // Checked as it grows: a file that is still being written may never end.
-    if (n > maxBytes - bytes.size())
-      throw IoError(kFileTooLarge, name, "it is larger than " + SizeText(maxBytes) + ", more than any data file needs");
+    if (n > maxBytes - bytes.size()) throw IoError(kFileTooLarge, name, TooLargeText(maxBytes));
     bytes.append(reinterpret_cast<const char*>(chunk), n);
   }
   file.Close();

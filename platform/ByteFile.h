@@ -57,6 +57,9 @@ class ByteFile {
 // level sources are far smaller, and memory stays bounded whatever the file.
 inline constexpr std::size_t kMaxDataFileBytes = std::size_t{64} << 20;
 
+// Why a data file past maxBytes is refused.
+std::string TooLargeText(std::size_t maxBytes);
+
 // Reads a whole file of bytes (opened for reading only); one past maxBytes
 // is refused with an IoError that says so.
 std::string ReadWholeFile(const std::string& name, SysCalls& sys = RealSysCalls(),

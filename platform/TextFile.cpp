@@ -1,5 +1,9 @@
 #include "platform/TextFile.h"
 
+#include <cstdint>
+
+#include "platform/IoError.h"
+
 namespace platform {
 
 namespace {
@@ -25,11 +29,14 @@ std::string ReadLineFrom(Peek peek, Take take) {
 void TextReader::Open(const std::string& name) {
   file_.Open(name, OpenMode::kRead);
   lookahead_ = -2;
+  bytesRead_ = 0;
 }
 
 int TextReader::Peek() {
-  if (lookahead_ == -2) lookahead_ = file_.Eof() ? -1 : file_.ReadByte();
-  return lookahead_;
+  if (lookahead_ != -2) return lookahead_;
+  if (file_.Eof()) return lookahead_ = -1;
+  if (++bytesRead_ > kMaxDataFileBytes) throw IoError(kFileTooLarge, file_.name(), TooLargeText(kMaxDataFileBytes));
+  return lookahead_ = file_.ReadByte();
 }
 
 bool TextReader::Eof() {
@@ -49,10 +56,11 @@ std::string TextLines::ReadLine() {
 }
 
 std::string ReadFirstLine(const std::string& name, SysCalls& sys) {
-  TextReader reader(name, sys);
-  std::string line = reader.ReadLine();
-  reader.Close();
-  return line;
+  ByteFile file(name, OpenMode::kRead, sys);
+  std::uint8_t head[kMaxLineLength];
+  const std::size_t n = file.Read(head);
+  file.Close();
+  return TextLines(std::string_view(reinterpret_cast<const char*>(head), n)).ReadLine();
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // Text files by the old rules: a line ends at CR with an optional LF after it,
 // an LF alone is part of the line, a Ctrl-Z ends the file, a line keeps at
-// most 255 characters and nothing is trimmed.
+// most 255 characters and nothing is trimmed. A text file is a data file:
+// past kMaxDataFileBytes it is refused, as ReadWholeFile refuses one, so that
+// a file that never ends a line is not read to its end.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +32,7 @@ class TextReader {
   int Peek();  // the next byte, or -1 at the end
   ByteFile file_;
   int lookahead_ = -2;  // -2: nothing read ahead
+  std::size_t bytesRead_ = 0;
 };
 
 // The same rules over bytes already in memory.
@@ -44,7 +47,8 @@ class TextLines {
   std::size_t at_ = 0;
 };
 
-// Line 1 of a text file, as the game and the manager read a description.
+// Line 1 of a text file, as the game and the manager read a description;
+// nothing past what the line keeps is read.
 std::string ReadFirstLine(const std::string& name, SysCalls& sys = RealSysCalls());
 
 }  // namespace platform

@@ -127,6 +127,15 @@ class LevelFileError : public platform::Error {
 // The level file: the sheep needed, then the cells column by column.
 inline constexpr int kLevelFileSize = 1 + Grid::kLevelSize * Grid::kLevelSize;  // 2602
 
+// A cell as every message about a level writes it: "(x, y)".
+std::string CellText(int x, int y);
+
+// Why a level of `size` bytes, fewer than a level file's, cannot be loaded,
+// at the first cell missing: "the file has 162 bytes of 2602, so cell (3, 8)
+// and all after it are missing". The loader itself gives the error a read
+// past the end of a file gives, as the game always has.
+LevelFileError ShortLevelError(const std::string& fileName, std::size_t size);
+
 // Virtual-key codes the player uses.
 enum KeyCode : std::uint16_t { kVkEscape = 27, kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40 };
 

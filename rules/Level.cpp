@@ -13,8 +13,6 @@ namespace rules {
 
 namespace {
 
-std::string CellText(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
-
 // Without a Player cell the player starts on (0, 1) whatever it holds, and
 // its first key press writes Player there. A sheep or snail on that cell
 // would live on under the player, and leave behind an invisible creature
@@ -28,6 +26,16 @@ void RefuseCreatureUnderAbsentPlayer(const GameState& s, const std::string& file
 }
 
 }  // namespace
+
+std::string CellText(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+LevelFileError ShortLevelError(const std::string& fileName, std::size_t size) {
+  const std::string head = "the file has " + std::to_string(size) + " bytes of " + std::to_string(kLevelFileSize);
+  if (size <= 1) return LevelFileError(fileName, 0, 0, head + ", no cell at all");
+  const int x = static_cast<int>(size - 1) / Grid::kLevelSize;
+  const int y = static_cast<int>(size - 1) % Grid::kLevelSize;
+  return LevelFileError(fileName, x, y, head + ", so cell " + CellText(x, y) + " and all after it are missing");
+}
 
 LevelFileError::LevelFileError(const std::string& fileName, int x, int y, const std::string& cause)
     : platform::Error(fileName.empty() ? cause : "Level file " + fileName + ": " + cause, platform::kNoIoCode, fileName,

@@ -4,12 +4,14 @@
 // nothing at all and the window is never repainted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,22 +35,34 @@ class ProbeFolder {
 
   // Runs the probe in the folder and reads its "name value" lines.
   Report Run(const std::string& arguments) const {
-    // Headless, and ended should a message box ever wait for a person.
-    const std::string command = "cd '" + path_.string() +
-                                "' && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout 90 '" WOOLBIX_PROBE "' " +
-                                arguments;
     Report report;
-    FILE* out = ::popen(command.c_str(), "r");
-    if (out == nullptr) return report;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, out) != nullptr) {
-      std::istringstream line(buffer);
+    const std::vector<std::string> lines = Lines(arguments, &report["exit"]);
+    for (const std::string& text : lines) {
+      std::istringstream line(text);
       std::string name, value;
       line >> name >> value;
       report[name] = value;
     }
-    report["exit"] = std::to_string(::pclose(out));
     return report;
+  }
+
+  // Every line the probe writes to its output, in `environment` (the shell's
+  // assignments) and with the shell's `redirections`; the exit status in `exit`.
+  std::vector<std::string> Lines(const std::string& arguments, std::string* exit, const std::string& environment = "",
+                                 const std::string& redirections = "") const {
+    // Headless, with settings of its own, and ended should a message box
+    // ever wait for a person.
+    const std::string command = "cd '" + path_.string() + "' && XDG_CONFIG_HOME='" + path_.string() +
+                                "/config' XDG_DATA_HOME='" + path_.string() +
+                                "/data' QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " + environment +
+                                " timeout 90 '" WOOLBIX_PROBE "' " + arguments + " " + redirections;
+    std::vector<std::string> lines;
+    FILE* out = ::popen(command.c_str(), "r");
+    if (out == nullptr) return lines;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, out) != nullptr) lines.emplace_back(buffer);
+    *exit = std::to_string(::pclose(out));
+    return lines;
   }
 
  private:
@@ -87,6 +101,36 @@ TEST(WholeGame, EachRedrawPaintsExactlyThePositionsThatChanged) {
   EXPECT_EQ(Number(r, "tick_still_that_painted"), 0);
   EXPECT_EQ(Number(r, "key_tiles_painted"), Number(r, "key_positions_changed"));
   EXPECT_EQ(Number(r, "key_mismatched"), 0);
+}
+
+// What the loader maps on the way to the title, as it logs it: neither the
+// sound and controller libraries, which come once the title is up, nor the
+// metafile library, which only a metafile brings, nor Qt's format plug-ins,
+// which only asking Qt to tell a picture's format would load.
+TEST(WholeGame, TheTitleIsUpBeforeTheSoundLibrariesAndWithoutPicturePlugins) {
+  std::string exit;
+  const std::vector<std::string> lines = ProbeFolder("still").Lines("title", &exit, "LD_DEBUG=files", "2>&1");
+  std::vector<std::string> before, after;
+  bool shown = false;
+  for (const std::string& line : lines) {
+    if (line.find("shown_at") != std::string::npos) shown = true;
+    const std::size_t file = line.find("file=");
+    if (file != std::string::npos) (shown ? after : before).push_back(line.substr(file, line.find(' ', file) - file));
+  }
+  ASSERT_EQ(exit, "0");
+  ASSERT_TRUE(shown);
+  ASSERT_FALSE(before.empty()) << "the loader logged nothing: LD_DEBUG was not honoured";
+  for (const std::string& library : before) {
+    EXPECT_EQ(library.find("libSDL"), std::string::npos) << library;
+    EXPECT_EQ(library.find("imageformats/"), std::string::npos) << library;
+  }
+  for (const std::string& library : after) EXPECT_EQ(library.find("imageformats/"), std::string::npos) << library;
+  for (const auto* libraries : {&before, &after})
+    for (const std::string& library : *libraries) EXPECT_EQ(library.find("libwmf"), std::string::npos) << library;
+  // And the sound system did start, after the title.
+  EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const std::string& library) {
+    return library.find("libSDL2_mixer") != std::string::npos;
+  }));
 }
 
 }  // namespace

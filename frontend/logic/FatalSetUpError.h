@@ -11,4 +11,15 @@ class FatalSetUpError : public platform::Error {
   using platform::Error::Error;
 };
 
+// Text has no zero bytes. A file saved as UTF-16 has one in every other byte,
+// and its lines would otherwise be taken for names that exist nowhere.
+inline bool HoldsZeroBytes(const std::string& line) { return line.find('\0') != std::string::npos; }
+
+// For a set-up file that holds zero bytes, `shownName` as the message names it.
+[[noreturn]] inline void ThrowNotText(const std::string& shownName) {
+  throw FatalSetUpError(shownName +
+                        " is not a text file: it holds zero bytes, as a file saved as UTF-16 does. Save it as plain "
+                        "text.");
+}
+
 }  // namespace frontend

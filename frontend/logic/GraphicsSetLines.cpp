@@ -19,12 +19,11 @@ GraphicsSetLines ReadLines(platform::TextReader& file) {
   GraphicsSetLines lines;
   std::array<std::string, kEntryCount> entries;
   int n = 0;
-  // Text has no zero bytes. A set saved as UTF-16 has one in every other
-  // byte, and would otherwise bring a box for each of its unreadable names.
+  // Told once for the whole file, not as a box for each name it cannot hold.
   bool zeroBytes = false;
   const auto readLine = [&file, &zeroBytes] {
     std::string line = file.ReadLine();
-    zeroBytes = zeroBytes || line.find('\0') != std::string::npos;
+    zeroBytes = zeroBytes || HoldsZeroBytes(line);
     return line;
   };
   if (!file.Eof()) {
@@ -38,10 +37,7 @@ GraphicsSetLines ReadLines(platform::TextReader& file) {
     if (!file.Eof()) lines.SnailNoun = readLine();
     if (!file.Eof()) lines.FinalPictureFileName = readLine();
   }
-  if (zeroBytes)
-    throw FatalSetUpError(
-        "GFX.DAT is not a text file: it holds zero bytes, as a file saved as UTF-16 does. "
-        "Save it as plain text.");
+  if (zeroBytes) ThrowNotText("GFX.DAT");
   if (file.Eof() && n != kEntryCount) throw FatalSetUpError("GFX.DAT is a pile of shite. Oh bugger.");
   for (int c = 0; c < kTileCount; ++c)
     lines.TileFileNames[static_cast<std::size_t>(c)] = entries[static_cast<std::size_t>(c)];

@@ -18,6 +18,7 @@ void ReadLevelList(GameLevels& levels, const std::string& levelListFileName) {
     platform::FileLookup lookup;
     while (!file.Eof() && levels.LevelCount < kMaxLevels) {
       std::string line = file.ReadLine();
+      if (HoldsZeroBytes(line)) ThrowNotText(levelListFileName);
       if (!line.empty() && lookup.Exists(line)) {
         ++levels.LevelCount;
         levels.LevelList[levels.LevelCount] = std::move(line);

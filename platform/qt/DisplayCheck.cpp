@@ -190,10 +190,6 @@ std::string Joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
-Environment ProcessEnvironment() {
-  return [](const char* name) { return static_cast<const char*>(std::getenv(name)); };
-}
-
 std::vector<char*> WithoutWindowSystemOptions(std::span<char* const> arguments) {
   std::vector<char*> rest;
   for (std::size_t i = 0; i < arguments.size(); ++i) {

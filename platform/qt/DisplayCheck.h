@@ -4,7 +4,6 @@
 // mend it, and ends as programs end.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -12,13 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Environment.h"
 #include "platform/ProgramOptions.h"
 
 namespace platform {
-
-// An environment variable's value, nullptr when it is not set.
-using Environment = std::function<const char*(const char*)>;
-Environment ProcessEnvironment();
 
 // The arguments that are not Qt's own (-platform NAME, -display NAME,
 // -style=NAME, -reverse ...), in their order.

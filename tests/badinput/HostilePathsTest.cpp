@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,7 @@ std::string OpenSound(platform::DeviceKind kind, const std::string& name) {
 struct ReaderRow {
   const char* name;
   Reader read;
+  bool readsToTheEnd = true;  // false: a level file, of which a fixed length is read and the rest left
 };
 
 const ReaderRow kReaders[] = {
@@ -118,7 +120,8 @@ const ReaderRow kReaders[] = {
        platform::Generator random(clock);
        rules::Game game{state, events, random};
        return Thrown([&] { rules::StartLevel(game, n); });
-     }},
+     },
+     false},
     {"ManagerPickedSet",
      [](const fs::path& folder, const std::string& n) {
        testing_support::WriteFile(folder / "gfx.dat", "Kept\r\n");
@@ -140,12 +143,31 @@ const ReaderRow kReaders[] = {
     {"ToolCheck",
      [](const fs::path&, const std::string& n) {
        return Tool(tool::RulesCommands(), {"check", n});
-     }},
+     },
+     false},
     {"ToolRun",
      [](const fs::path&, const std::string& n) {
        return Tool(tool::RulesCommands(), {"run", n}, "tick\n");
-     }},
+     },
+     false},
 };
+
+// A regular file past the bound of a data file that never ends a line: text
+// readers would read it to its end. Sparse, so it costs no disk.
+const Kind kBeyondTheBound{"SparseFileOf4GiB",
+                           [](const fs::path& p) {
+                             testing_support::WriteFile(p, "");
+                             fs::resize_file(p, std::uintmax_t{4} << 30);
+                             return true;
+                           },
+                           "it is larger than 64 MB, more than any data file needs"};
+
+std::vector<ReaderRow> ReadersToTheEnd() {
+  std::vector<ReaderRow> rows;
+  for (const ReaderRow& row : kReaders)
+    if (row.readsToTheEnd) rows.push_back(row);
+  return rows;
+}
 
 class HostilePathTest : public testing::TestWithParam<std::tuple<ReaderRow, Kind>> {};
 
@@ -164,6 +186,11 @@ TEST_P(HostilePathTest, IsRefusedAtOnceWithWhatItIs) {
 
 INSTANTIATE_TEST_SUITE_P(Table, HostilePathTest,
                          testing::Combine(testing::ValuesIn(kReaders), testing::ValuesIn(kKinds)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+INSTANTIATE_TEST_SUITE_P(BeyondTheBound, HostilePathTest,
+                         testing::Combine(testing::ValuesIn(ReadersToTheEnd()), testing::Values(kBeyondTheBound)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

@@ -123,5 +123,22 @@ TEST_F(WindowTest, AMissingLevelListEndsTheGameWithItsMessageBeforeTheWindowIsSh
       testing::ExitedWithCode(0), FatalBoxPattern("Can't find levels.lst. Oh bugger."));
 }
 
+TEST_F(WindowTest, AListSavedAsUtf16IsToldItIsNoTextBeforeTheWindowIsShown) {
+  folder.WriteGraphicsSet();
+  folder.WriteLevels({OneStepWin()});
+  std::string bytes = "\xFF\xFE";
+  for (char c : std::string("level01.lvl\r\n")) bytes += std::string{c, '\0'};
+  folder.WriteBytes("levels.lst", bytes);
+  EXPECT_EXIT(
+      {
+        testing_support::FakeMessageBoxes printing = FatalBoxes();
+        frontend::TForm1 window(session, frontend::FormPlatform{printing, munchies, numnum, woolbix, snailz, {}});
+        window.show();
+      },
+      testing::ExitedWithCode(0),
+      FatalBoxPattern("levels.lst is not a text file: it holds zero bytes, as a file saved as UTF-16 does. Save it "
+                      "as plain text."));
+}
+
 }  // namespace
 }  // namespace badinput

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "tests/support/LevelBuilder.h"
 
@@ -37,6 +38,17 @@ TEST_F(SettingsTest, WhatIsSavedIsLoadedAgainInAFolderMadeForIt) {
     ASSERT_TRUE(frontend::SaveSettings(File(), settings));
     EXPECT_EQ(frontend::LoadSettings(File()), settings);
   }
+}
+
+// A relative XDG_CONFIG_HOME put the file in the game folder the game was
+// started in.
+TEST_F(SettingsTest, TheFileIsInTheUsersConfigurationFolderNeverARelativeOne) {
+  const auto env = [](const char* name) -> const char* {
+    if (std::string_view(name) == "HOME") return "/home/p";
+    if (std::string_view(name) == "XDG_CONFIG_HOME") return "config";
+    return nullptr;
+  };
+  EXPECT_EQ(frontend::SettingsFilePath(env), QStringLiteral("/home/p/.config/woolbix/woolbix.conf"));
 }
 
 TEST_F(SettingsTest, NoFileGivesTheDefaults) {

@@ -2,8 +2,11 @@
 // brought up to each newer installed version without touching what the
 // player changed, and a failure told where a player started from the menu
 // sees it.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <ctime>
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,10 +68,13 @@ class LauncherTest : public ::testing::TestWithParam<std::string> {
   // Runs the launcher of the program under test with `option`, after
   // `limits` (shell commands), with XDG_DATA_HOME set or, when `xdg` is
   // false, unset.
+  // The environment besides is `environment` (words for env), HOME only
+  // `withHome`, in `startIn`.
   int Launch(const std::string& limits = "", bool xdg = true, const std::string& option = "--go") const {
-    const std::string command = "cd / && " + limits + " env -u XDG_DATA_HOME HOME='" + (root.path() / "home").string() +
-                                "' " + (xdg ? "XDG_DATA_HOME='" + data.string() + "' " : std::string()) +
-                                "DISPLAY=:99 STARTED='" + root / "started" + "' MESSAGE='" + root / "message" + "' '" +
+    const std::string command = "cd '" + startIn + "' && " + limits + " env -u XDG_DATA_HOME -u HOME " +
+                                (withHome ? "HOME='" + (root.path() / "home").string() + "' " : std::string()) +
+                                (xdg ? "XDG_DATA_HOME='" + data.string() + "' " : std::string()) + environment +
+                                " DISPLAY=:99 STARTED='" + root / "started" + "' MESSAGE='" + root / "message" + "' '" +
                                 (root.path() / "prefix" / WOOLBIX_INSTALL_BINDIR / GetParam()).string() + "' " + option;
     fs::remove(root.path() / "started");
     const int status = std::system(command.c_str());
@@ -84,11 +90,30 @@ class LauncherTest : public ::testing::TestWithParam<std::string> {
     return names;
   }
 
+  // A stand-in for the password database's lookup, first on the PATH.
+  void PasswordDatabase(const std::string& script) {
+    fs::create_directories(root.path() / "bin");
+    Executable(root.path() / "bin" / "getent", script);
+    environment += " PATH='" + root / "bin" + ":" + std::getenv("PATH") + "'";
+  }
+
   TempDir root;
   fs::path installed;
   fs::path data;
   fs::path folder;
+  std::string environment;
+  std::string startIn = "/";
+  bool withHome = true;
 };
+
+// Makes an entry, a link itself and not what it leads to, `seconds` old.
+void Age(const fs::path& entry, int seconds) {
+  timespec times[2];
+  ::clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= seconds;
+  times[1] = times[0];
+  ASSERT_EQ(::utimensat(AT_FDCWD, entry.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << entry;
+}
 
 INSTANTIATE_TEST_SUITE_P(BothLaunchers, LauncherTest, ::testing::Values("woolbix", "woolart"));
 
@@ -209,6 +234,85 @@ TEST_P(LauncherTest, NothingIsWrittenThroughALink) {
   EXPECT_TRUE(fs::is_symlink(folder / "level01.lvl"));
   EXPECT_FALSE(fs::exists(victim / "new.bmp"));
   EXPECT_FALSE(fs::exists(victim / "wall.bmp"));
+}
+
+// A relative XDG_DATA_HOME made the game folder in whatever folder the
+// launcher was started from.
+TEST_P(LauncherTest, ARelativeDataFolderIsIgnored) {
+  startIn = root / "here";
+  fs::create_directory(startIn);
+  environment = " XDG_DATA_HOME=data";
+  ASSERT_EQ(Launch("", false), 0);
+  const fs::path made = root.path() / "home/.local/share/woolbix";
+  EXPECT_EQ(Started(), GetParam() + " --go\n" + made.string() + "\n");
+  EXPECT_TRUE(fs::is_empty(startIn));
+}
+
+// It failed with "HOME: parameter not set", exit status 2, and no box.
+TEST_P(LauncherTest, WithoutHomeTheHomeIsThePasswordDatabasesOrTheFailureIsTold) {
+  const fs::path home = root.path() / "database home";
+  fs::create_directory(home);
+  PasswordDatabase("[ \"$1\" = passwd ] && [ \"$2\" = \"$(id -u)\" ] && echo \"player:x:$2:$2::" + home.string() +
+                   ":/bin/sh\"\n");
+  withHome = false;
+  ASSERT_EQ(Launch("", false), 0);
+  EXPECT_EQ(Started(), GetParam() + " --go\n" + (home / ".local/share/woolbix").string() + "\n");
+
+  fs::remove(root / "started");
+  PasswordDatabase("exit 2\n");
+  EXPECT_EQ(Launch("", false), 1);
+  EXPECT_EQ(Started(), "");
+  const std::string title = GetParam() == "woolbix" ? "WOOLBIX" : "WOOLART";
+  EXPECT_EQ(ReadFile(root / "message"), title + "\n" + title +
+                                            " cannot find your home folder: HOME is not set, and the password "
+                                            "database has no home for user " +
+                                            std::to_string(::getuid()) + ".\n");
+}
+
+// A start killed part of the way left its temporaries for good.
+TEST_P(LauncherTest, AKilledStartsLeftoversGoOnceTheyAreAMinuteOldAndOnlyThose) {
+  ASSERT_EQ(Launch(), 0);
+  const fs::path victim = root.path() / "victim";
+  fs::create_directories(victim / "inside");
+  WriteFile(victim / "inside" / "level01.lvl", "victim");
+  const auto lay = [](const fs::path& entry, int age, bool folder) {
+    if (folder) {
+      fs::create_directories(entry / "day");
+      WriteFile(entry / "day" / "wall.bmp", "BM wall");
+    } else {
+      WriteFile(entry, "part");
+    }
+    Age(entry, age);
+  };
+  // Removed: a first fill's folder, a stock file's copy, the manifest's.
+  lay(data / ".woolbix.Ab3dEf7h", 120, true);
+  lay(folder / ".level01.lvl.Ab3dEf7h", 120, false);
+  lay(folder / "day" / ".wall.bmp.Zz0Yy1Xx", 3600, false);
+  lay(folder / "..woolbix-stock.Qq8Ww9Ee", 120, false);
+  // Kept: too young, not of the pattern, not made for a stock file, a link.
+  const std::vector<fs::path> kept = {data / ".woolbix.Fr3shOne",     data / ".woolbix-saves",
+                                      data / ".woolbix.toolong12",    folder / ".level01.lvl.Fr3shOne",
+                                      folder / ".notes.txt.Ab3dEf7h", folder / ".level01.lvl.short"};
+  lay(kept[0], 0, true);
+  lay(kept[1], 120, true);
+  lay(kept[2], 120, true);
+  lay(kept[3], 0, false);
+  lay(kept[4], 120, false);
+  lay(kept[5], 120, false);
+  fs::create_directory_symlink(victim, data / ".woolbix.L1nkL1nk");
+  Age(data / ".woolbix.L1nkL1nk", 120);
+  fs::create_symlink(victim / "inside" / "level01.lvl", folder / ".level01.lvl.L1nkL1nk");
+  Age(folder / ".level01.lvl.L1nkL1nk", 120);
+
+  ASSERT_EQ(Launch(), 0);
+  for (const fs::path& gone : {data / ".woolbix.Ab3dEf7h", folder / ".level01.lvl.Ab3dEf7h",
+                               folder / "day" / ".wall.bmp.Zz0Yy1Xx", folder / "..woolbix-stock.Qq8Ww9Ee"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(gone))) << gone;
+  for (const fs::path& stays : kept) EXPECT_TRUE(fs::exists(stays)) << stays;
+  EXPECT_TRUE(fs::is_symlink(data / ".woolbix.L1nkL1nk"));
+  EXPECT_TRUE(fs::is_symlink(folder / ".level01.lvl.L1nkL1nk"));
+  EXPECT_EQ(ReadFile(victim / "inside" / "level01.lvl"), "victim");
+  EXPECT_EQ(Started(), GetParam() + " --go\n" + folder.string() + "\n");
 }
 
 }  // namespace

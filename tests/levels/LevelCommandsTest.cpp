@@ -153,8 +153,7 @@ TEST(LevelCommandsTest, DecompileRefusesWhatTheGameCannotLoad) {
             "error: Level file " + (dir / "odd.lvl") + ": cell (50, 50) holds 11, which is no cell code (0 to 10)\n");
   const Outcome s = RunTool({"decompile", dir / "short.lvl"});
   EXPECT_EQ(s.status, 1);
-  EXPECT_NE(s.err.find("the file has 52 bytes; a level file has 2602 (cell (1, 0) and all after it are missing)"),
-            std::string::npos)
+  EXPECT_NE(s.err.find("the file has 52 bytes of 2602, so cell (1, 0) and all after it are missing"), std::string::npos)
       << s.err;
 }
 

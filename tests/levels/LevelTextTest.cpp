@@ -87,10 +87,10 @@ TEST(LevelTextTest, FaultsNameLineAndColumn) {
       {"too many rows", manyRows.Join(), 53, 1, "more than 51 rows: a level has rows 0 to 50 and nothing after them"},
       {"blank line after the rows", Text().Join() + "\n", 53, 1,
        "more than 51 rows: a level has rows 0 to 50 and nothing after them"},
-      {"256 sheep", Crowded('s'), 2, 16, "a 256th sheep: a level holds at most 255 (counted column by column)"},
-      {"256 snails", Crowded('S'), 2, 16, "a 256th snail: a level holds at most 255 (counted column by column)"},
+      {"256 sheep", Crowded('s'), 2, 16, "more than 255 sheep (the 256th at (15, 0))"},
+      {"256 snails", Crowded('S'), 2, 16, "more than 255 snails (the 256th at (15, 0))"},
       {"creature on the start of an absent player", noPlayer.Join(), 3, 1,
-       "there is no player '@', so the player starts here, on a creature"},
+       "no player cell, and the player's start (0, 1) holds a snail"},
   };
   for (const BadText& c : cases) {
     SCOPED_TRACE(c.name);

@@ -110,7 +110,7 @@ TEST(LevelWarningsTest, AFirstViewWithNothingButThePlayerIsTold) {
   for (const Cell seen : {Cell{21, 21}, Cell{30, 30}}) {
     LevelBuilder marked = open;
     marked.Set(seen.x, seen.y, rules::Key);
-    EXPECT_TRUE(WarningsOf(marked).empty()) << authoring::CellText(seen);
+    EXPECT_TRUE(WarningsOf(marked).empty()) << rules::CellText(seen.x, seen.y);
   }
   LevelBuilder outOfSight = open;
   outOfSight.Set(31, 25, rules::Key);

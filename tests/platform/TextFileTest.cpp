@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/ByteFile.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"
+#include "tests/support/FaultySysCalls.h"
 #include "tests/support/LevelBuilder.h"
 
 namespace {
@@ -68,6 +72,32 @@ TEST(TextFileTest, FirstLineAndMissingFile) {
   } catch (const platform::IoError& e) {
     EXPECT_EQ(e.code(), platform::kFileNotFound);
   }
+}
+
+TEST(TextFileTest, AFileThatNeverEndsALineIsReadOnlyAsFarAsItIsUsed) {
+  testing_support::TempDir dir;
+  // Sparse: 4 GiB of no line end, on no disk.
+  const std::string huge = dir / "huge.wbx";
+  testing_support::WriteFile(huge, std::string(300, 'x'));
+  std::filesystem::resize_file(huge, std::uintmax_t{4} << 30);
+
+  // The fake counts what is read, so that the test bounds the work without
+  // timing it.
+  testing_support::FaultySysCalls first;
+  EXPECT_EQ(platform::ReadFirstLine(huge, first), std::string(255, 'x'));
+  EXPECT_LE(first.bytesRead, 4096U) << "the description read on past what it shows";
+
+  testing_support::FaultySysCalls lines;
+  platform::TextReader reader(huge, lines);
+  try {
+    reader.ReadLine();
+    FAIL() << "a line past the bound of a data file was read";
+  } catch (const platform::IoError& e) {
+    EXPECT_EQ(e.code(), platform::kFileTooLarge);
+    EXPECT_NE(std::string(e.what()).find("it is larger than 64 MB, more than any data file needs"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_LE(lines.bytesRead, platform::kMaxDataFileBytes + 4096);
 }
 
 }  // namespace

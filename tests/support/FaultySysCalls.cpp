@@ -42,7 +42,9 @@ int FaultySysCalls::Open(const char* path, int flags, mode_t mode) {
 
 ssize_t FaultySysCalls::Read(int fd, void* buffer, size_t size) {
   if (failRead != 0) return Fail(failRead);
-  return ForwardingSysCalls::Read(fd, buffer, size);
+  const ssize_t got = ForwardingSysCalls::Read(fd, buffer, size);
+  if (got > 0) bytesRead += static_cast<std::uint64_t>(got);
+  return got;
 }
 
 ssize_t FaultySysCalls::Write(int fd, const void* buffer, size_t size) {

@@ -40,6 +40,7 @@ class FaultySysCalls : public platform::ForwardingSysCalls {
   // What was asked.
   std::vector<std::string> created;  // every open that would create, in order
   std::vector<std::string> renamedTo;
+  std::uint64_t bytesRead = 0;  // by the reads that got any
   int closes = 0;
   int folderReads = 0;
   std::size_t drawn = 0;

@@ -118,7 +118,7 @@ bool Reachable(const rules::GameState& s, const CellMap<bool>& reach, CellMap<bo
 
 std::string CellList(const std::vector<Cell>& cells) {
   std::string text;
-  for (const Cell c : cells) text += (text.empty() ? "" : ", ") + CellText(c);
+  for (const Cell c : cells) text += (text.empty() ? "" : ", ") + rules::CellText(c.x, c.y);
   return text;
 }
 
@@ -163,15 +163,13 @@ void EmptyFirstView(const rules::GameState& s, std::vector<LevelWarning>& warnin
       if (code != rules::Empty && !(x == s.PlayerX && y == s.PlayerY)) return;
       view.push_back({x, y});
     }
-  warnings.push_back(
-      {WarningKind::kEmptyFirstView,
-       "the first view, round the player at " + CellText({s.PlayerX, s.PlayerY}) + ", shows nothing but the player",
-       view});
+  warnings.push_back({WarningKind::kEmptyFirstView,
+                      "the first view, round the player at " + rules::CellText(s.PlayerX, s.PlayerY) +
+                          ", shows nothing but the player",
+                      view});
 }
 
 }  // namespace
-
-std::string CellText(Cell cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
 
 bool MakesLevelUnplayable(WarningKind kind) { return kind != WarningKind::kEmptyFirstView; }
 

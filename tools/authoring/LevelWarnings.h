@@ -34,7 +34,4 @@ std::vector<LevelWarning> LevelWarnings(const rules::GameState& level);
 // A level that has a warning of this kind can never be won, or never end.
 bool MakesLevelUnplayable(WarningKind kind);
 
-// "(x, y)", as the loader's errors write a cell.
-std::string CellText(Cell cell);
-
 }  // namespace authoring

@@ -29,18 +29,12 @@ Counts CountCells(const rules::Grid& grid) {
   return counts;
 }
 
-std::string Cell(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
-
 // A short file stops the loader at the first missing byte; say which cell that is.
 std::string ShortFileDetail(const std::string& fileName) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(platform::ResolveFileName(fileName), ec);
-  if (ec) return "";
-  const auto have = static_cast<int>(size);
-  const std::string head = ": the file has " + std::to_string(have) + " bytes of 2602";
-  if (have <= 1) return head + ", no cell at all";
-  return head + ", so cell " + Cell((have - 1) / rules::Grid::kLevelSize, (have - 1) % rules::Grid::kLevelSize) +
-         " and all after it are missing";
+  if (ec || size >= static_cast<std::uintmax_t>(rules::kLevelFileSize)) return "";
+  return std::string(": ") + rules::ShortLevelError({}, static_cast<std::size_t>(size)).what();
 }
 
 void Report(std::ostream& out, const std::string& fileName, const rules::GameState& s) {

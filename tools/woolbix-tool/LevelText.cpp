@@ -1,10 +1,12 @@
 #include "tools/woolbix-tool/LevelText.h"
 
 #include <charconv>
+#include <span>
 #include <vector>
 
 #include "platform/SourceLines.h"
 #include "rules/GameState.h"
+#include "rules/HeadlessGame.h"
 
 namespace tool {
 
@@ -12,8 +14,6 @@ namespace {
 
 constexpr int kSide = rules::Grid::kLevelSize;
 constexpr std::string_view kHeaderWord = "needed ";
-
-std::string CellText(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 std::size_t Offset(int x, int y) { return static_cast<std::size_t>(1 + kSide * x + y); }
 
@@ -37,7 +37,7 @@ class Parser {
     const std::size_t rowsEnd = at + 1 + kSide;
     if (lines_.size() > rowsEnd)
       Fail(static_cast<int>(rowsEnd) + 1, 1, "more than 51 rows: a level has rows 0 to 50 and nothing after them");
-    CheckCreatures();
+    CheckWithTheLoader();
     return bytes_;
   }
 
@@ -84,25 +84,15 @@ class Parser {
            "row " + std::to_string(y) + " has " + std::to_string(line.size()) + " cells; a row has 51");
   }
 
-  // The limits of the game's tables, met in the order the game loads cells.
-  void CheckCreatures() const {
-    int sheep = 0;
-    int snails = 0;
-    bool player = false;
-    for (int x = 0; x < kSide; ++x) {
-      for (int y = 0; y < kSide; ++y) {
-        const auto code = static_cast<std::uint8_t>(bytes_[Offset(x, y)]);
-        if (code == rules::Player) player = true;
-        if (code == rules::Sheep && ++sheep > rules::kTableSize)
-          Fail(RowLine(y), x + 1, "a 256th sheep: a level holds at most 255 (counted column by column)");
-        if (code == rules::Snail && ++snails > rules::kTableSize)
-          Fail(RowLine(y), x + 1, "a 256th snail: a level holds at most 255 (counted column by column)");
-      }
+  // What the text's form cannot refuse, the game's own loader does: its
+  // error names the cell, which is a line and a column here.
+  void CheckWithTheLoader() const {
+    try {
+      rules::HeadlessGame game;
+      game.Start(std::span(reinterpret_cast<const std::uint8_t*>(bytes_.data()), bytes_.size()));
+    } catch (const rules::LevelFileError& e) {
+      Fail(RowLine(e.y()), e.x() + 1, e.what());
     }
-    // Without a player cell the player starts on (0, 1), where no creature may live.
-    const auto start = static_cast<std::uint8_t>(bytes_[Offset(0, 1)]);
-    if (!player && (start == rules::Sheep || start == rules::Snail))
-      Fail(RowLine(1), 1, "there is no player '@', so the player starts here, on a creature");
   }
 
   std::vector<std::string_view> lines_;
@@ -130,24 +120,14 @@ std::string ParseLevelText(std::string_view text, const std::string& fileName) {
 }
 
 std::string WriteLevelText(std::string_view bytes, const std::string& fileName) {
-  if (bytes.size() < static_cast<std::size_t>(rules::kLevelFileSize)) {
-    const int have = static_cast<int>(bytes.size());
-    const std::string what = "the file has " + std::to_string(have) + " bytes; a level file has 2602";
-    if (have <= 1) throw rules::LevelFileError(fileName, 0, 0, what + " (cell (0, 0) and all after it are missing)");
-    const int x = (have - 1) / kSide;
-    const int y = (have - 1) % kSide;
-    throw rules::LevelFileError(fileName, x, y, what + " (cell " + CellText(x, y) + " and all after it are missing)");
-  }
-  std::string text = "needed " + std::to_string(static_cast<unsigned char>(bytes[0])) + "\n";
+  if (bytes.size() < static_cast<std::size_t>(rules::kLevelFileSize))
+    throw rules::ShortLevelError(fileName, bytes.size());
+  const std::span level(reinterpret_cast<const std::uint8_t*>(bytes.data()), rules::kLevelFileSize);
+  rules::HeadlessGame game;
+  game.Start(level, fileName);
+  std::string text = "needed " + std::to_string(level[0]) + "\n";
   for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const auto code = static_cast<unsigned char>(bytes[Offset(x, y)]);
-      if (code > rules::kHighestCellCode)
-        throw rules::LevelFileError(
-            fileName, x, y,
-            "cell " + CellText(x, y) + " holds " + std::to_string(code) + ", which is no cell code (0 to 10)");
-      text += kCellCharacters[code];
-    }
+    for (int x = 0; x < kSide; ++x) text += kCellCharacters[level[Offset(x, y)]];
     text += '\n';
   }
   return text;

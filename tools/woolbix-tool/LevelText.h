@@ -30,13 +30,14 @@ class LevelTextError : public platform::Error {
   int column_;
 };
 
-// The bytes of the level file (2602) that a level text describes, refusing
-// anything the game's loader would refuse. Lines may end in LF or CR LF.
+// The bytes of the level file that a level text describes. The game's loader
+// judges them, and what it refuses is told at the line and column of the
+// cell. Lines may end in LF or CR LF.
 std::string ParseLevelText(std::string_view text, const std::string& fileName);
 
-// The level text of a level file's bytes: at least 2602 of them, of which
-// the first 2602 are read as the game reads them. Throws rules::LevelFileError
-// for a short file or a byte that is no cell code.
+// The level text of a level file's bytes, of which those of a level file are
+// read as the game reads them, and those after them never. Throws
+// rules::LevelFileError for a short file and whatever the loader refuses.
 std::string WriteLevelText(std::string_view bytes, const std::string& fileName);
 
 }  // namespace tool
