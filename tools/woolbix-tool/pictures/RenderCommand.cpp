@@ -57,7 +57,7 @@ Tiles LoadTiles(const std::string& setFile, std::ostream& err) {
   Tiles tiles;
   for (std::size_t c = 0; c < tiles.size(); ++c) {
     try {
-      tiles[c] = frontend::LoadPicture(lines.TileFileNames[c]).convertToFormat(QImage::Format_RGB32);
+      tiles[c] = frontend::LoadTilePicture(lines.TileFileNames[c]);
     } catch (const std::exception& e) {
       err << "warning: " << e.what() << "; its cells are left as they were\n";
     }
