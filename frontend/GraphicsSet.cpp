@@ -88,7 +88,8 @@ std::optional<QImage> MetafileIn(QIODevice* file, const std::string& fileName) {
   const QByteArray bytes = file->read(kMaxMetafileBytes + 1);
   if (!LooksLikeMetafile(bytes)) return std::nullopt;
   try {
-    return RenderMetafile(bytes);
+    // The final screen shows it in the view's place, from its top-left corner.
+    return RenderMetafile(bytes, QSize(kViewPixels, kViewPixels));
   } catch (const std::exception& error) {
     throw PictureFailure(fileName, error.what());
   }

@@ -1,5 +1,6 @@
 #include "frontend/MetafilePicture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -147,6 +148,26 @@ class MemoryStream {
   FILE* file_;
 };
 
+// The records after the headers, up to the end record or the end of the
+// bytes; libwmf tells what is damaged about them.
+qint64 RecordCount(const QByteArray& bytes) {
+  int at = Word(bytes, 0) == 0xCDD7 && Word(bytes, 2) == 0x9AC6 ? 22 : 0;  // the placeable header
+  if (at + 18 > bytes.size()) return 0;
+  at += static_cast<int>(Word(bytes, at + 2)) * 2;
+  qint64 records = 0;
+  while (at + 6 <= bytes.size()) {
+    const qint64 words = Word(bytes, at) | static_cast<qint64>(Word(bytes, at + 2)) << 16;
+    if (Word(bytes, at + 4) == 0 || words < 3 || words > (bytes.size() - at) / 2) break;
+    ++records;
+    at += static_cast<int>(words * 2);
+  }
+  return records;
+}
+
+std::string SizeText(unsigned width, unsigned height) {
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
+
 }  // namespace
 
 bool LooksLikeMetafile(const QByteArray& bytes) {
@@ -156,7 +177,7 @@ bool LooksLikeMetafile(const QByteArray& bytes) {
   return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
 }
 
-QImage RenderMetafile(const QByteArray& bytes) {
+QImage RenderMetafile(const QByteArray& bytes, QSize shown) {
   if (bytes.size() > kMaxMetafileBytes) throw platform::Error("a metafile larger than 16 MiB");
   // Declared in this order so that the library's handle, which may still
   // write to the stream when it goes, goes first.
@@ -172,8 +193,21 @@ QImage RenderMetafile(const QByteArray& bytes) {
   Check(wmf.display_size(api.get(), &width, &height, kPixelsPerInch, kPixelsPerInch));
   if (width == 0 || height == 0) throw platform::Error("an empty metafile");
   if (width > kMaxMetafileSide || height > kMaxMetafileSide)
-    throw platform::Error(std::to_string(width) + " x " + std::to_string(height) +
-                          " pixels, larger than a picture may be (" + std::to_string(kMaxMetafileSide) + " a side)");
+    throw platform::Error(SizeText(width, height) + ", larger than a picture may be (" +
+                          std::to_string(kMaxMetafileSide) + " a side)");
+  // libwmf fills a shape pixel by pixel, whether or not its canvas holds the
+  // pixel, so any record may cost the whole picture's pixels.
+  const qint64 records = RecordCount(bytes);
+  if (records > kMaxMetafileRecords || records * width * height > kMaxMetafilePaint)
+    throw platform::Error(std::to_string(records) + " records over " + SizeText(width, height) +
+                          ", more than a picture may take to draw");
+  // Only what is shown is kept.
+  const unsigned drawnWidth = std::min(width, static_cast<unsigned>(std::max(1, shown.width())));
+  const unsigned drawnHeight = std::min(height, static_cast<unsigned>(std::max(1, shown.height())));
+  box.BR.x = box.TL.x + (box.BR.x - box.TL.x) * drawnWidth / width;
+  box.BR.y = box.TL.y + (box.BR.y - box.TL.y) * drawnHeight / height;
+  width = drawnWidth;
+  height = drawnHeight;
   wmf_gd_t* device = WMF_GD_GetData(api.get());
   device->type = wmf_gd_png;
   device->flags |= WMF_GD_OUTPUT_FILE;
