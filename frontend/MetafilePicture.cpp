@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
+#include "platform/Error.h"
 
 #include "platform/SharedLibrary.h"
 
@@ -51,7 +51,7 @@ Wmf OpenWmf() {
 // The library, opened by the first metafile; throws when it cannot be.
 const Wmf& Library() {
   static const Wmf wmf = OpenWmf();
-  if (!wmf.Missing.empty()) throw std::runtime_error("metafiles cannot be drawn here: " + wmf.Missing);
+  if (!wmf.Missing.empty()) throw platform::Error("metafiles cannot be drawn here: " + wmf.Missing);
   return wmf;
 }
 
@@ -72,7 +72,7 @@ const char* Reason(wmf_error_t error) {
 }
 
 void Check(wmf_error_t error) {
-  if (error != wmf_E_None) throw std::runtime_error(Reason(error));
+  if (error != wmf_E_None) throw platform::Error(Reason(error));
 }
 
 struct ApiDeleter {
@@ -126,7 +126,7 @@ Api MakeApi(FontTables& fonts) {
 class MemoryStream {
  public:
   MemoryStream() : file_(open_memstream(&buffer_, &size_)) {
-    if (file_ == nullptr) throw std::runtime_error("out of memory");
+    if (file_ == nullptr) throw platform::Error("out of memory");
   }
   ~MemoryStream() {
     if (file_ != nullptr) std::fclose(file_);
@@ -138,7 +138,7 @@ class MemoryStream {
   QByteArray Close() {
     const bool written = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!written) throw std::runtime_error("out of memory");
+    if (!written) throw platform::Error("out of memory");
     return QByteArray(buffer_, static_cast<qsizetype>(size_));
   }
 
@@ -178,7 +178,7 @@ bool LooksLikeMetafile(const QByteArray& bytes) {
 }
 
 QImage RenderMetafile(const QByteArray& bytes, QSize shown) {
-  if (bytes.size() > kMaxMetafileBytes) throw std::runtime_error("a metafile larger than 16 MiB");
+  if (bytes.size() > kMaxMetafileBytes) throw platform::Error("a metafile larger than 16 MiB");
   // Declared in this order so that the library's handle, which may still
   // write to the stream when it goes, goes first.
   FontTables fonts;
@@ -191,16 +191,16 @@ QImage RenderMetafile(const QByteArray& bytes, QSize shown) {
   Check(wmf.scan(api.get(), 0, &box));
   unsigned width = 0, height = 0;
   Check(wmf.display_size(api.get(), &width, &height, kPixelsPerInch, kPixelsPerInch));
-  if (width == 0 || height == 0) throw std::runtime_error("an empty metafile");
+  if (width == 0 || height == 0) throw platform::Error("an empty metafile");
   if (width > kMaxMetafileSide || height > kMaxMetafileSide)
-    throw std::runtime_error(SizeText(width, height) + ", larger than a picture may be (" +
-                             std::to_string(kMaxMetafileSide) + " a side)");
+    throw platform::Error(SizeText(width, height) + ", larger than a picture may be (" +
+                          std::to_string(kMaxMetafileSide) + " a side)");
   // libwmf fills a shape pixel by pixel, whether or not its canvas holds the
   // pixel, so any record may cost the whole picture's pixels.
   const qint64 records = RecordCount(bytes);
   if (records > kMaxMetafileRecords || records * width * height > kMaxMetafilePaint)
-    throw std::runtime_error(std::to_string(records) + " records over " + SizeText(width, height) +
-                             ", more than a picture may take to draw");
+    throw platform::Error(std::to_string(records) + " records over " + SizeText(width, height) +
+                          ", more than a picture may take to draw");
   // Only what is shown is kept.
   const unsigned drawnWidth = std::min(width, static_cast<unsigned>(std::max(1, shown.width())));
   const unsigned drawnHeight = std::min(height, static_cast<unsigned>(std::max(1, shown.height())));
@@ -219,7 +219,7 @@ QImage RenderMetafile(const QByteArray& bytes, QSize shown) {
   wmf.mem_close(api.get());
   api.reset();  // finishes the PNG
   QImage picture = QImage::fromData(png.Close(), "PNG");
-  if (picture.isNull()) throw std::runtime_error("a metafile that cannot be drawn");
+  if (picture.isNull()) throw platform::Error("a metafile that cannot be drawn");
   return picture.convertToFormat(QImage::Format_RGB32);
 }
 

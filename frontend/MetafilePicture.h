@@ -24,7 +24,7 @@ inline constexpr qint64 kMaxMetafileRecords = 10'000;
 inline constexpr qint64 kMaxMetafilePaint = qint64{1} << 27;
 
 // Draws the picture's top-left part of at most `shown` pixels, all that is
-// ever seen of it. Throws std::runtime_error with the reason when the
+// ever seen of it. Throws platform::Error with the reason when the
 // metafile cannot be drawn, or would take more than the budget.
 QImage RenderMetafile(const QByteArray& bytes, QSize shown = QSize(kMaxMetafileSide, kMaxMetafileSide));
 
