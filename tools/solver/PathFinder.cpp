@@ -260,6 +260,14 @@ std::vector<Route> Routes(const rules::GameState& state, const Goal& isGoal, int
   return routes;
 }
 
+template <typename Goal>
+bool AnyInLevel(const rules::GameState& state, const Goal& isGoal) {
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; ++y)
+      if (isGoal(state, Cell{x, y})) return true;
+  return false;
+}
+
 template <typename Goal, typename Other>
 RoutesElse RoutesOrOther(const rules::GameState& state, const Goal& isGoal, int most, int slack, const Other* other,
                          const PathCosts& costs) {
@@ -270,7 +278,11 @@ RoutesElse RoutesOrOther(const rules::GameState& state, const Goal& isGoal, int 
   std::vector<Route> routes = Routes(state, isGoal, most, slack, costs, false, other, inHand);
   if (!routes.empty()) return {routes, {}};
   Sweep pickingUp = inHand;
-  if (inHand.keysWouldHelp) routes = Routes(state, isGoal, most, slack, costs, true, other, pickingUp);
+  // Picking keys up finds no goal where the level holds none, and the other
+  // goal is only looked for where the first search found none.
+  const bool otherFound = other == nullptr || inHand.other.found;
+  if (inHand.keysWouldHelp && (!otherFound || AnyInLevel(state, isGoal)))
+    routes = Routes(state, isGoal, most, slack, costs, true, other, pickingUp);
   if (!routes.empty() || other == nullptr) return {routes, {}};
   if ((*other)(state, player)) return {{}, here};
   return {{}, inHand.other.found ? inHand.other : pickingUp.other};
