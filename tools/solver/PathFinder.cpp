@@ -103,7 +103,7 @@ struct Search {
     std::fill_n(best.begin(), static_cast<std::size_t>((top + 1) * kCells), kUnreachable);
   }
   const rules::GameState& state;
-  const PathCosts& costs;
+  const PathCosts costs;
   bool pickUpKeys;  // false: only the keys in hand open doors, which keeps the search to one layer
   // The most keys the search can have in hand: the layers above stay unused.
   int top;
@@ -122,7 +122,10 @@ struct Search {
   // Stepping into the cell `to` by a move of `step` in the array, with `keys` in hand.
   [[gnu::always_inline]] StepResult StepInto(int to, int step, int keys) {
     if (!kInLevel[static_cast<std::size_t>(to)]) return {-1, keys};
-    switch (cells[to]) {
+    const std::uint8_t code = cells[to];
+    // Most of any level is open ground.
+    if (code == rules::Empty) return {costs.step, keys};
+    switch (code) {
       case rules::Snail: return {costs.snail < 0 ? -1 : costs.step + costs.snail, keys};
       case rules::Wall:
       case rules::SheepGenerator: return {-1, keys};
@@ -149,10 +152,10 @@ struct Search {
   // A way that gets to a cell no cheaper and with no more keys than one
   // already found is no use.
   void Push(int cost, int at, int keys, int first) {
-    for (int k = keys; k <= top; ++k) {
-      const int b = best[Index(at, k)];
-      if (b != kUnreachable && b <= cost) return;
-    }
+    // kUnreachable, taken without a sign, is above every cost.
+    static_assert(kUnreachable == -1);
+    for (int k = keys; k <= top; ++k)
+      if (static_cast<unsigned>(best[Index(at, k)]) <= static_cast<unsigned>(cost)) return;
     best[Index(at, keys)] = cost;
     open.Push(
         {cost, -1, static_cast<std::uint16_t>(at), static_cast<std::uint8_t>(keys), static_cast<std::uint8_t>(first)});
