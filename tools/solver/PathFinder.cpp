@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace solver {
@@ -214,20 +215,6 @@ struct Sweep {
   Route other;
 };
 
-Route FirstRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs, bool pickUpKeys,
-                 bool& keysWouldHelp) {
-  Search search(state, costs, pickUpKeys);
-  search.Start();
-  Node n{};
-  while (search.Next(n)) {
-    if (isGoal(n.Where())) return {true, n.First(), n.cost, n.Where()};
-    // A sheep is eaten on entering its cell, so a way through it is a way like any other.
-    search.Expand(n);
-  }
-  keysWouldHelp = search.KeysWouldHelp();
-  return {};
-}
-
 // Goal tests: a cell holding a code, read straight from the search's grid,
 // or any test of a cell.
 struct HoldsCode {
@@ -240,6 +227,32 @@ struct PassesTest {
   bool operator()(const rules::GameState&, Cell c) const { return test(c); }
   bool operator()(const Search&, const Node& n) const { return test(n.Where()); }
 };
+
+template <typename Goal>
+Route FirstRoute(const rules::GameState& state, const Goal& isGoal, const PathCosts& costs, bool pickUpKeys,
+                 bool& keysWouldHelp) {
+  Search search(state, costs, pickUpKeys);
+  search.Start();
+  Node n{};
+  while (search.Next(n)) {
+    if (isGoal(search, n)) return {true, n.First(), n.cost, n.Where()};
+    // A sheep is eaten on entering its cell, so a way through it is a way like any other.
+    search.Expand(n);
+  }
+  keysWouldHelp = search.KeysWouldHelp();
+  return {};
+}
+
+// Most goals are in reach with the keys in hand; only when none is does
+// the search pick up keys on the way, which costs it a layer a key.
+template <typename Goal>
+Route RouteTo(const rules::GameState& state, const Goal& isGoal, const PathCosts& costs) {
+  const Cell player{state.PlayerX, state.PlayerY};
+  if (isGoal(state, player)) return {true, kWait, 0, player};
+  bool keysWouldHelp = false;
+  const Route r = FirstRoute(state, isGoal, costs, false, keysWouldHelp);
+  return r.found || !keysWouldHelp ? r : FirstRoute(state, isGoal, costs, true, keysWouldHelp);
+}
 
 template <typename Goal, typename Other>
 std::vector<Route> Routes(const rules::GameState& state, const Goal& isGoal, int most, int slack,
@@ -271,21 +284,28 @@ bool AnyInLevel(const rules::GameState& state, const Goal& isGoal) {
   return false;
 }
 
+bool AnyInLevel(const rules::GameState& state, const HoldsCode& holds) {
+  for (int x = 0; x < kSide; ++x)
+    if (std::memchr(&state.Grid.cells[At(x, 0)], holds.code, kSide) != nullptr) return true;
+  return false;
+}
+
 template <typename Goal, typename Other>
 RoutesElse RoutesOrOther(const rules::GameState& state, const Goal& isGoal, int most, int slack, const Other* other,
                          const PathCosts& costs) {
   const Cell player{state.PlayerX, state.PlayerY};
   const Route here{true, kWait, 0, player};
   if (isGoal(state, player)) return {{here}, {}};
+  // No search finds a goal the level does not hold, nor picking keys up.
+  if (!AnyInLevel(state, isGoal)) {
+    if (other == nullptr || !AnyInLevel(state, *other)) return {};
+    return {{}, RouteTo(state, *other, costs)};
+  }
   Sweep inHand;
   std::vector<Route> routes = Routes(state, isGoal, most, slack, costs, false, other, inHand);
   if (!routes.empty()) return {routes, {}};
   Sweep pickingUp = inHand;
-  // Picking keys up finds no goal where the level holds none, and the other
-  // goal is only looked for where the first search found none.
-  const bool otherFound = other == nullptr || inHand.other.found;
-  if (inHand.keysWouldHelp && (!otherFound || AnyInLevel(state, isGoal)))
-    routes = Routes(state, isGoal, most, slack, costs, true, other, pickingUp);
+  if (inHand.keysWouldHelp) routes = Routes(state, isGoal, most, slack, costs, true, other, pickingUp);
   if (!routes.empty() || other == nullptr) return {routes, {}};
   if ((*other)(state, player)) return {{}, here};
   return {{}, inHand.other.found ? inHand.other : pickingUp.other};
@@ -293,13 +313,8 @@ RoutesElse RoutesOrOther(const rules::GameState& state, const Goal& isGoal, int 
 
 }  // namespace
 
-// Most goals are in reach with the keys in hand; only when none is does
-// the search pick up keys on the way, which costs it a layer a key.
 Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs) {
-  if (isGoal({state.PlayerX, state.PlayerY})) return {true, kWait, 0, {state.PlayerX, state.PlayerY}};
-  bool keysWouldHelp = false;
-  const Route r = FirstRoute(state, isGoal, costs, false, keysWouldHelp);
-  return r.found || !keysWouldHelp ? r : FirstRoute(state, isGoal, costs, true, keysWouldHelp);
+  return RouteTo(state, PassesTest{isGoal}, costs);
 }
 
 std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
