@@ -70,12 +70,19 @@ TForm1::TForm1(GameSession& session, FormPlatform platform)
   Timer1 = new QTimer(this);
   Timer1->setInterval(kTimerInterval);
   connect(Timer1, &QTimer::timeout, this, [this] { Handle([this] { Timer1Timer(); }); });
+  aids_ = new PlayerAids(*this, AidedParts{flow_, *choices_, *scaled_, *Timer1,
+                                           [this](const Scene& scene) { RunIntro(scene); }, ReportHere(), guard});
   Timer1->start();
   Handle([this] { FormCreate(); });
+  Handle([this] { aids_->OfferProgress(*PasswordBox); });
   playthegamebutton->setFocus();
 }
 
 TForm1::~TForm1() {
+  // What the window's own end sends it (hidden, no longer active) is no news
+  // for the parts that watch it: they would call back a window half gone.
+  removeEventFilter(aids_);
+  removeEventFilter(scaled_);
   // The event cues stay open to the end; the intro cues are closed already.
   CloseCue(Sounds.munchiessound);
   CloseCue(Sounds.numnumsound);
@@ -223,6 +230,7 @@ void TForm1::Show(const Scene& scene) {
       break;
   }
   if (!scene.Button1Caption.empty()) Button1->setText(Text(scene.Button1Caption));
+  aids_->Refresh();
 }
 
 // A level intro starts with the lamb photograph alone: its steps bring on
@@ -352,7 +360,8 @@ void TForm1::Keypress(const QKeyEvent& event) {
   }
   // Tab only ever moves the focus.
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return;
-  KeyDown(flow_, VirtualKeyCode(key));
+  const std::uint16_t virtualKey = VirtualKeyCode(key);
+  if (!aids_->Key(virtualKey)) KeyDown(flow_, virtualKey);
 }
 
 // --- The rules' events and the play area ------------------------------------
