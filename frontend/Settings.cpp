@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "platform/SafeWrite.h"
 #include "platform/UserFolders.h"
 
 namespace frontend {
@@ -35,7 +36,7 @@ std::optional<int> ReadZoom(const QSettings& store) {
 }
 
 // QSettings reads the file, and learns whether it could, only when asked for
-// every key.
+// every key. It writes none: the one writer of every file we make does.
 bool Readable(const QSettings& store) {
   static_cast<void>(store.allKeys());
   return store.status() == QSettings::NoError;
@@ -69,22 +70,26 @@ GameSettings LoadSettings(const QString& file) {
   return settings;
 }
 
-bool SaveSettings(const QString& file, const GameSettings& settings) {
-  if (file.isEmpty()) return false;
+SaveResult SaveSettings(const QString& file, const GameSettings& settings) {
+  if (file.isEmpty()) return {};
   const QFileInfo info(file);
   // A link to a regular file is followed and the file it names rewritten.
-  if (!Ours(info)) return false;
-  if (!QDir().mkpath(info.absolutePath())) return false;
-  // QSettings will not write over a file it could not parse: a damaged file
-  // goes, so that the next start finds these settings.
-  if (!Readable(QSettings(file, QSettings::IniFormat)) && !QFile::remove(file)) return false;
-  QSettings store(file, QSettings::IniFormat);
-  store.clear();
-  if (settings.Zoom) store.setValue(kZoomKey, *settings.Zoom);
-  store.setValue(kFullscreenKey, settings.Fullscreen);
-  store.setValue(kMuteKey, settings.Mute);
-  store.sync();
-  return store.status() == QSettings::NoError;
+  if (!Ours(info)) return {};
+  if (!QDir().mkpath(info.absolutePath())) return {};
+  // As QSettings writes it, so that LoadSettings reads it back. A damaged
+  // file is replaced whole, so that the next start finds these settings.
+  std::string text = "[General]\n";
+  text += "fullscreen=" + std::string(settings.Fullscreen ? "true" : "false") + "\n";
+  text += "mute=" + std::string(settings.Mute ? "true" : "false") + "\n";
+  if (settings.Zoom) text += "zoom=" + std::to_string(*settings.Zoom) + "\n";
+  platform::WriteRules rules;
+  rules.refuseNonRegular = true;
+  try {
+    platform::WriteFileSafely(QFile::encodeName(file).toStdString(), text, rules);
+  } catch (const std::exception& e) {
+    return {false, e.what()};
+  }
+  return {true, {}};
 }
 
 }  // namespace frontend
