@@ -18,6 +18,17 @@ int SysCalls::Close(int fd) const { return ::close(fd); }
 int SysCalls::Rename(const char* from, const char* to) const { return std::rename(from, to); }
 int SysCalls::Unlink(const char* path) const { return ::unlink(path); }
 
+int SysCalls::OpenAt(int folder, const char* name, int flags, mode_t mode) const {
+  return ::openat(folder, name, flags, mode);
+}
+int SysCalls::RenameAt(int folder, const char* from, const char* to) const {
+  return ::renameat(folder, from, folder, to);
+}
+int SysCalls::UnlinkAt(int folder, const char* name) const { return ::unlinkat(folder, name, 0); }
+int SysCalls::LstatAt(int folder, const char* name, struct stat* info) const {
+  return ::fstatat(folder, name, info, AT_SYMLINK_NOFOLLOW);
+}
+
 int SysCalls::Lstat(const char* path, struct stat* info) const { return ::lstat(path, info); }
 int SysCalls::Stat(const char* path, struct stat* info) const { return ::stat(path, info); }
 int SysCalls::Fstat(int fd, struct stat* info) const { return ::fstat(fd, info); }

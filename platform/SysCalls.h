@@ -23,6 +23,14 @@ class SysCalls {
   virtual int Rename(const char* from, const char* to) const;
   virtual int Unlink(const char* path) const;
 
+  // The same, relative to the folder open as `folder`: the path of a name in
+  // a deep folder may be longer than the system takes whole. RenameAt renames
+  // within the one folder; LstatAt does not follow a link.
+  virtual int OpenAt(int folder, const char* name, int flags, mode_t mode) const;
+  virtual int RenameAt(int folder, const char* from, const char* to) const;
+  virtual int UnlinkAt(int folder, const char* name) const;
+  virtual int LstatAt(int folder, const char* name, struct stat* info) const;
+
   virtual int Lstat(const char* path, struct stat* info) const;
   virtual int Stat(const char* path, struct stat* info) const;
   virtual int Fstat(int fd, struct stat* info) const;

@@ -102,6 +102,17 @@ class FaultySysCalls final : public platform::SysCalls {
     return fd;
   }
 
+  // The new copy, made in gfx.dat's folder: known by its name there.
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) const override {
+    if (const int err = Fault(); err != 0) return errno = err, -1;
+    const int fd = SysCalls::OpenAt(folder, name, flags, mode);
+    if (fd >= 0 && (flags & O_ACCMODE) != O_RDONLY) {
+      paths_[fd] = name;
+      written_[name] = Written{};
+    }
+    return fd;
+  }
+
   ssize_t Read(int fd, void* buffer, size_t size) const override {
     const char kind = Next();
     if (const int err = ErrnoFor(kind); err != 0) return errno = err, -1;
@@ -155,6 +166,26 @@ class FaultySysCalls final : public platform::SysCalls {
       return errno = err, -1;
     }
     return SysCalls::Unlink(path);
+  }
+
+  int RenameAt(int folder, const char* from, const char* to) const override {
+    if (const int err = Fault(); err != 0) return errno = err, -1;
+    const auto file = written_.find(from);
+    const bool durable = file != written_.end() && file->second.synced && !file->second.dirty && file->second.closed;
+    Require(durable, "renamed over gfx.dat before every byte was synced and the file closed");
+    return SysCalls::RenameAt(folder, from, to);
+  }
+
+  int UnlinkAt(int folder, const char* name) const override {
+    if (const int err = Fault(); err != 0) {
+      cleanUpFailed_ = true;
+      return errno = err, -1;
+    }
+    return SysCalls::UnlinkAt(folder, name);
+  }
+
+  int LstatAt(int folder, const char* name, struct stat* info) const override {
+    return Faulted() ? -1 : SysCalls::LstatAt(folder, name, info);
   }
 
   int Lstat(const char* path, struct stat* info) const override { return Faulted() ? -1 : SysCalls::Lstat(path, info); }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <string>
 
 #include <QAbstractItemModel>
 #include <QTest>
@@ -15,6 +17,13 @@ namespace {
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The path of a name in a folder open as a descriptor, as the system sees it.
+std::string PathIn(int folder, const char* name) {
+  if (folder == AT_FDCWD || name[0] == '/') return name;
+  const std::filesystem::path at = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder));
+  return at == "/" ? "/" + std::string(name) : at.string() + "/" + name;
 }
 
 QModelIndex Find(const QAbstractItemModel* model, const QString& text) {
@@ -30,15 +39,20 @@ Box ErrorBox(const char* text) {
 }
 
 int BreakableSysCalls::Open(const char* path, int flags, mode_t mode) const {
+  return OpenAt(AT_FDCWD, path, flags, mode);
+}
+
+int BreakableSysCalls::OpenAt(int folder, const char* name, int flags, mode_t mode) const {
+  const std::string path = PathIn(folder, name);
   if (failOpenOf != 0 && EndsWith(path, openFailsFor)) return errno = failOpenOf, -1;
   if (enforceWriteBits && (flags & O_ACCMODE) != O_RDONLY) {
     struct stat info {};
-    if (::stat(path, &info) == 0 && (info.st_mode & 0222) == 0) return errno = EACCES, -1;
+    if (::stat(path.c_str(), &info) == 0 && (info.st_mode & 0222) == 0) return errno = EACCES, -1;
   }
   const bool creating = (flags & O_CREAT) != 0;
-  if (creating) created.emplace_back(path);
+  if (creating) created.push_back(path);
   if (creating && failCreate != 0) return errno = failCreate, -1;
-  const int fd = SysCalls::Open(path, flags, mode);
+  const int fd = SysCalls::OpenAt(folder, name, flags, mode);
   if (creating && fd >= 0) written_.push_back(fd);
   return fd;
 }
@@ -67,6 +81,12 @@ int BreakableSysCalls::Rename(const char* from, const char* to) const {
   renamedTo.emplace_back(to);
   if (failRename != 0) return errno = failRename, -1;
   return SysCalls::Rename(from, to);
+}
+
+int BreakableSysCalls::RenameAt(int folder, const char* from, const char* to) const {
+  renamedTo.push_back(PathIn(folder, to));
+  if (failRename != 0) return errno = failRename, -1;
+  return SysCalls::RenameAt(folder, from, to);
 }
 
 int BreakableSysCalls::Chdir(const char* path) const {

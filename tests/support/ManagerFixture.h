@@ -72,10 +72,14 @@ class BreakableSysCalls final : public platform::SysCalls {
   int failCloseAfterWrite = 0;
   int failRename = 0;
   int failChdir = 0;
+  // By path; a name opened or renamed in an open folder is joined to the
+  // folder's path.
   mutable std::vector<std::string> created;
   mutable std::vector<std::string> renamedTo;
 
   int Open(const char* path, int flags, mode_t mode) const override;
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) const override;
+  int RenameAt(int folder, const char* from, const char* to) const override;
   ssize_t Write(int fd, const void* buffer, size_t size) const override;
   int Fsync(int fd) const override;
   int Close(int fd) const override;
