@@ -44,7 +44,7 @@ TilePictures LoadTilePictures(const std::string& setFile) {
   }
   for (std::size_t code = 0; code < pictures.tiles.size(); ++code) {
     try {
-      QImage tile = frontend::LoadPicture(lines.TileFileNames[code]).convertToFormat(QImage::Format_RGB32);
+      QImage tile = frontend::LoadTilePicture(lines.TileFileNames[code]);
       // Drawn at the tile's own size, as the game draws it: a larger picture is cut, a smaller one leaves ground.
       if (tile.size() != QSize(kTilePixels, kTilePixels)) {
         QImage framed = pictures.tiles[0].copy();

@@ -1,5 +1,7 @@
 #include "frontend/GraphicsSet.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <QImageReader>
 
 #include "frontend/MetafilePicture.h"
+#include "frontend/logic/PlayAreaView.h"
 #include "platform/ByteFile.h"
 #include "platform/FileNames.h"
 #include "platform/IoError.h"
@@ -32,25 +35,25 @@ std::int64_t LittleEndian(const QByteArray& bytes, int at, int size) {
 
 // Qt's bitmap reader takes a bitmap whose pixel rows stop short of what its
 // header promises without a word, and leaves the rows it never read holding
-// whatever memory held: a tile of random colours. Rows without compression
-// have a fixed length, so the header tells how long the file must be.
-bool BitmapCutShort(QIODevice* file) {
+// whatever memory held: a tile of random colours, or a picture of a million
+// rows from a file of a few KB. Rows without compression have a fixed
+// length, so the header tells how long the file must be; it is looked at
+// before anything is decoded.
+bool BitmapCutShort(const QByteArray& file) {
   constexpr int kHeaderBytes = 34;
   constexpr std::int64_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
-  constexpr std::int64_t kMaxSide = 1 << 20;
-  if (file == nullptr || !file->isOpen() || file->isSequential() || !file->seek(0)) return false;
-  const QByteArray header = file->read(kHeaderBytes);
-  if (header.size() < kHeaderBytes || !header.startsWith("BM")) return false;
-  const std::int64_t pixelsAt = LittleEndian(header, 10, 4) & 0xffffffff;
-  const bool core = LittleEndian(header, 14, 4) == 12;  // the oldest header: 16-bit sizes, no compression
-  const std::int64_t width = std::llabs(core ? LittleEndian(header, 18, 2) : LittleEndian(header, 18, 4));
-  const std::int64_t height = std::llabs(core ? LittleEndian(header, 20, 2) : LittleEndian(header, 22, 4));
-  const std::int64_t bitsPerPixel = core ? LittleEndian(header, 24, 2) : LittleEndian(header, 28, 2);
-  const std::int64_t compression = core ? kUncompressed : LittleEndian(header, 30, 4);
+  if (file.size() < kHeaderBytes || !file.startsWith("BM")) return false;
+  const std::int64_t pixelsAt = LittleEndian(file, 10, 4) & 0xffffffff;
+  const bool core = LittleEndian(file, 14, 4) == 12;  // the oldest header: 16-bit sizes, no compression
+  const std::int64_t width = std::llabs(core ? LittleEndian(file, 18, 2) : LittleEndian(file, 18, 4));
+  const std::int64_t height = std::llabs(core ? LittleEndian(file, 20, 2) : LittleEndian(file, 22, 4));
+  const std::int64_t bitsPerPixel = core ? LittleEndian(file, 24, 2) : LittleEndian(file, 28, 2);
+  const std::int64_t compression = core ? kUncompressed : LittleEndian(file, 30, 4);
   if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields) return false;
-  if (width > kMaxSide || height > kMaxSide) return false;  // no picture Qt decodes; and no overflow below
-  const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-  return file->size() < pixelsAt + rowBytes * height;
+  // In floating point: sides of 2^31 would overflow any integer, and beyond
+  // 2^53 bytes no file is long enough anyway.
+  const double rowBytes = std::floor((static_cast<double>(width) * static_cast<double>(bitsPerPixel) + 31) / 32) * 4;
+  return static_cast<double>(file.size()) < static_cast<double>(pixelsAt) + rowBytes * static_cast<double>(height);
 }
 
 QByteArray PictureBytes(const std::string& fileName) {
@@ -92,26 +95,65 @@ std::optional<QImage> MetafileIn(QIODevice* file, const std::string& fileName) {
   }
 }
 
+// Whether a reader for `format` may load a picture of this use: a tile is a
+// Windows bitmap, and the final picture also an icon (a metafile, which Qt
+// has no reader for, is drawn apart). Other readers are left unasked: a JPEG
+// that repeats its scans took half a minute to decode.
+bool Allowed(const QByteArray& format, PictureUse use) {
+  if (format == "bmp") return true;
+  return use == PictureUse::FinalPicture && (format == "ico" || format == "cur");
+}
+
+std::string KindsAllowed(PictureUse use) {
+  return use == PictureUse::Tile ? "tile pictures are Windows bitmaps (BMP)"
+                                 : "the final picture is a Windows bitmap (BMP), icon (ICO) or metafile (WMF)";
+}
+
+static_assert(kMaxPictureSide == kMaxMetafileSide, "one bound for every picture");
+
+std::string SizeText(const QSize& size) {
+  return std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels";
+}
+
 }  // namespace
 
-QImage LoadPicture(const std::string& fileName) {
+QImage LoadPicture(const std::string& fileName, PictureUse use) {
   // Read through the checked open, never by Qt from the name: Qt would wait
   // for ever on a FIFO and read a device without end.
   QByteArray bytes = PictureBytes(fileName);
+  if (BitmapCutShort(bytes))
+    throw std::runtime_error(PictureFailure(fileName, platform::IoErrorText(platform::kReadBeyondEndOfFile)));
   QBuffer file(&bytes);
   file.open(QIODevice::ReadOnly);
   const QByteArray format = PictureFormat(file, fileName);
+  if (!format.isEmpty() && !Allowed(format, use))
+    throw std::runtime_error(
+        PictureFailure(fileName, "it is a " + format.toUpper().toStdString() + " picture: " + KindsAllowed(use)));
+  // What no reader recognised is refused unread, unless it is a metafile.
   QImageReader reader(&file, format);
-  // Once the format is known, asking every plug-in again would load them all.
-  if (!format.isEmpty()) reader.setAutoDetectImageFormat(false);
+  reader.setAutoDetectImageFormat(false);
+  // The header's size, before a pixel is decoded.
+  if (const QSize size = reader.size(); size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+    throw std::runtime_error(PictureFailure(
+        fileName, SizeText(size) + ", larger than a picture may be (" + std::to_string(kMaxPictureSide) + " a side)"));
   QImage picture = reader.read();
   if (picture.isNull()) {
-    if (std::optional<QImage> drawn = MetafileIn(reader.device(), fileName)) return *drawn;
+    if (use == PictureUse::FinalPicture)
+      if (std::optional<QImage> drawn = MetafileIn(reader.device(), fileName)) return *drawn;
     throw std::runtime_error(PictureFailure(fileName, platform::ToDataText(reader.errorString())));
   }
-  if (BitmapCutShort(reader.device()))
-    throw std::runtime_error(PictureFailure(fileName, platform::IoErrorText(platform::kReadBeyondEndOfFile)));
   return picture;
+}
+
+QImage LoadTilePicture(const std::string& fileName) {
+  QImage picture = LoadPicture(fileName, PictureUse::Tile);
+  // Drawn at its own size from its cell's corner, a tile covers no more than
+  // the view; the rest is never shown, and would be kept and enlarged for
+  // nothing.
+  if (picture.width() > kViewPixels || picture.height() > kViewPixels)
+    picture = picture.copy(0, 0, std::min(picture.width(), kViewPixels), std::min(picture.height(), kViewPixels));
+  // Drawing copies rows of this one format, so a draw never converts.
+  return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 void ReadGraphicsSet(GraphicsSet& set, TextTables& tables, platform::Generator& random, const ReportError& report) {
@@ -122,8 +164,7 @@ void ReadGraphicsSet(GraphicsSet& set, TextTables& tables, platform::Generator& 
   if (lines.FinalPictureFileName) set.FinalPictureFileName = *lines.FinalPictureFileName;
   for (std::size_t c = 0; c < set.TileBitmaps.size(); ++c) {
     try {
-      // Drawing copies rows of this one format, so a draw never converts.
-      set.TileBitmaps[c] = LoadPicture(lines.TileFileNames[c]).convertToFormat(QImage::Format_RGB32);
+      set.TileBitmaps[c] = LoadTilePicture(lines.TileFileNames[c]);
     } catch (const std::exception& error) {
       set.TileBitmaps[c] = QImage();
       report(error);

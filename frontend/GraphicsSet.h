@@ -29,8 +29,20 @@ struct GraphicsSet {
 // Keeps the FinalPictureFileName already set unless the file names one.
 void ReadGraphicsSet(GraphicsSet& set, TextTables& tables, platform::Generator& random, const ReportError& report);
 
-// A picture named by a data file, in any format the picture loader knows.
-// Throws an error that names the file when it cannot be loaded.
-QImage LoadPicture(const std::string& fileName);
+// What a picture is for, which decides the formats it may be in.
+enum class PictureUse { Tile, FinalPicture };
+
+// The most pixels a picture may have a side; a larger one is refused before
+// it is decoded.
+inline constexpr int kMaxPictureSide = 4096;
+
+// A picture named by a data file: for a tile a Windows bitmap, for the final
+// picture a bitmap, an icon or a metafile. Throws an error that names the
+// file when it cannot be loaded.
+QImage LoadPicture(const std::string& fileName, PictureUse use = PictureUse::FinalPicture);
+
+// A tile picture, 32-bit RGB, keeping only what a tile drawn from its
+// cell's corner can cover.
+QImage LoadTilePicture(const std::string& fileName);
 
 }  // namespace frontend

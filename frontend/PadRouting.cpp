@@ -17,7 +17,9 @@ int PadKeyCode(PadAction action) {
     case PadAction::Down: return Qt::Key_Down;
     case PadAction::Enter: return Qt::Key_Return;
     case PadAction::Escape: return Qt::Key_Escape;
-    case PadAction::ToggleFullscreen: break;
+    case PadAction::ToggleFullscreen:
+    case PadAction::Pause:
+    case PadAction::Restart: break;
   }
   return 0;
 }
@@ -27,9 +29,18 @@ int PadKeyCode(PadAction action) {
 void PressPad(TForm1& form, const PadKey& key) {
   QWidget* active = QApplication::activeWindow();
   QWidget* window = active != nullptr ? active : &form;
-  if (key.Action == PadAction::ToggleFullscreen) {
-    if (window == &form) form.Guarded([&form] { form.Scaled().ToggleFullScreen(); });
-    return;
+  // The window's own, which go to no control: with a box up they are let go.
+  switch (key.Action) {
+    case PadAction::ToggleFullscreen:
+      if (window == &form) form.Guarded([&form] { form.Scaled().ToggleFullScreen(); });
+      return;
+    case PadAction::Pause:
+      if (window == &form) form.Guarded([&form] { form.Aids().TogglePause(); });
+      return;
+    case PadAction::Restart:
+      if (window == &form) form.Guarded([&form] { form.Aids().Restart(); });
+      return;
+    default: break;
   }
   QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
   const int code = PadKeyCode(key.Action);

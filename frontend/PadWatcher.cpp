@@ -21,12 +21,10 @@ void PadWatcher::Look() {
     source_ = hooks_.Open();
     if (!source_) return;
   }
-  if (hooks_.Busy()) {
-    // The pads' events stay queued until the window can take them.
-    Schedule(true);
-    return;
-  }
+  // While the window is busy what the pads do is read and dropped, as the
+  // keyboard's keys are, so that nothing acts once it is done.
   const bool listening = hooks_.Listening();
+  const bool busy = hooks_.Busy();
   std::vector<PadKey> keys;
   for (const platform::PadEvent& event : source_->TakeEvents()) {
     const std::vector<PadKey> more = PadInput(state_, event, Now());
@@ -36,7 +34,7 @@ void PadWatcher::Look() {
   if (source_->PadCount() == 0) ReleasePad(state_);
   const std::vector<PadKey> repeats = PadRepeats(state_, Now());
   keys.insert(keys.end(), repeats.begin(), repeats.end());
-  if (listening) {
+  if (listening && !busy) {
     for (const PadKey& key : keys) hooks_.Press(key);
   }
   Schedule(listening);

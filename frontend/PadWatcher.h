@@ -39,8 +39,8 @@ struct PadWatcherHooks {
   // Opens the controllers, at the first look.
   std::function<std::unique_ptr<platform::ControllerSource>()> Open;
   // Whether the window takes keys now. While none of the game's windows is
-  // active what the pads do is let go by; while it is busy (an intro cue playing
-  // to its end) it waits, as keys on the keyboard wait.
+  // active, or the window is busy (an intro cue playing to its end), what the
+  // pads do is let go by, as keys on the keyboard are.
   std::function<bool()> Listening;
   std::function<bool()> Busy;
   std::function<void(const PadKey&)> Press;

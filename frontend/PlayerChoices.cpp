@@ -23,6 +23,7 @@ PlayerChoices::PlayerChoices(QWidget& window, SoundCues& cues, QString settingsF
 void PlayerChoices::ToggleMute() {
   SetMuted(!settings_.Mute);
   Remember();
+  if (OnMuteChanged) OnMuteChanged();
 }
 
 void PlayerChoices::SetMuted(bool muted) {
@@ -36,6 +37,22 @@ void PlayerChoices::ViewChosen(int windowZoom, bool fullScreen) {
   settings_.Fullscreen = fullScreen;
   Remember();
 }
+
+void PlayerChoices::SetSpeed(PlaySpeed speed) {
+  settings_.Speed = speed;
+  Remember();
+}
+
+void PlayerChoices::UseLevelList(const QString& listFile, int levelCount) {
+  listKey_ = LevelListKey(listFile);
+  levelCount_ = levelCount;
+}
+
+std::optional<int> PlayerChoices::FurthestLevel() const {
+  return LoadProgress(ProgressFilePath(file_), listKey_, levelCount_);
+}
+
+void PlayerChoices::LevelReached(int level) { SaveProgress(ProgressFilePath(file_), listKey_, level); }
 
 // A setting that cannot be written is lost at the end of this run, and the
 // game plays on: a box on every change would be worse. Why the write failed

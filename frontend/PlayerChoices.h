@@ -1,8 +1,11 @@
 // What the player chooses beside the game itself, and keeps from one run to
-// the next: the sound muted or not, and the view (its zoom and full screen,
-// which the scaled content reports). Kept in the settings file; none of the
+// the next: the sound muted or not, the speed of play, and the view (its
+// zoom and full screen, which the scaled content reports). Kept in the settings file; none of the
 // keys for it ever reaches Keypress.
 #pragma once
+
+#include <functional>
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -27,8 +30,17 @@ class PlayerChoices final : public QObject {
   // Ctrl+M: every cue plays on, in silence, and the choice is remembered.
   void ToggleMute();
   void SetMuted(bool muted);
+  // Told after the mute changed.
+  std::function<void()> OnMuteChanged;
   // The view as it now is, remembered.
   void ViewChosen(int windowZoom, bool fullScreen);
+  void SetSpeed(PlaySpeed speed);
+
+  // How far the player got in this level list, kept in a file of its own
+  // beside the settings.
+  void UseLevelList(const QString& listFile, int levelCount);
+  std::optional<int> FurthestLevel() const;
+  void LevelReached(int level);
 
  private:
   void Remember() const;
@@ -37,6 +49,8 @@ class PlayerChoices final : public QObject {
   QString file_;
   Guard guard_;
   GameSettings settings_;
+  QString listKey_;
+  int levelCount_ = 0;
 };
 
 }  // namespace frontend

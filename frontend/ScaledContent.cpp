@@ -38,14 +38,19 @@ ScaledContent::ScaledContent(QWidget& window, QSize unzoomed, Guard guard, std::
   window_.installEventFilter(this);
 }
 
+// At the zoom shown now, which may already be the remembered one.
 void ScaledContent::Place(QWidget* control, const QRect& bounds, int fontSize, bool bold, const char* glyph) {
   placed_.push_back(Placed{control, bounds, fontSize, bold, glyph});
-  control->setGeometry(bounds);
-  control->setFont(Arial(fontSize, bold));
-  if (glyph == nullptr) return;
-  auto* button = static_cast<QPushButton*>(control);
-  button->setIcon(ButtonGlyph(glyph));
-  button->setIconSize(QSize(kGlyphSize, kGlyphSize));
+  Rezoom(placed_.back(), ShownZoom());
+}
+
+void ScaledContent::Rezoom(const Placed& p, const Zoom& zoom) {
+  p.control->setGeometry(zoom.Of(p.bounds));
+  p.control->setFont(Arial(zoom.Of(p.fontSize), p.bold));
+  if (p.glyph == nullptr) return;
+  auto* button = static_cast<QPushButton*>(p.control);
+  button->setIcon(ButtonGlyph(p.glyph, zoom.DevicePixels(), zoom.Factor));
+  button->setIconSize(QSize(kGlyphSize, kGlyphSize) * zoom.Factor);
 }
 
 void ScaledContent::Start(std::optional<int> rememberedZoom, bool fullScreen) {
@@ -86,9 +91,10 @@ void ScaledContent::ZoomBack() {
   if (fullScreen_) {
     fullScreenZoom_ = SmallestWholeZoom(PixelRatio());
     LayOutFullScreen();
-    return;
+  } else {
+    SetWindowZoom(kSmallestZoom);
   }
-  SetWindowZoom(kSmallestZoom);
+  if (OnZoomStepped) OnZoomStepped();
 }
 
 // In full screen the keys change only what is shown there: the window keeps
@@ -96,11 +102,12 @@ void ScaledContent::ZoomBack() {
 void ScaledContent::StepShownZoom(int steps) {
   if (!fullScreen_) {
     SetWindowZoom(StepZoom(windowZoom_, steps, LargestWindowZoom(), PixelRatio()));
-    return;
+  } else {
+    const int fits = LargestZoomThatFits(window_.size(), unzoomed_, QMargins(), PixelRatio());
+    fullScreenZoom_ = StepZoom(ShownZoom().Factor, steps, fits, PixelRatio());
+    LayOutFullScreen();
   }
-  const int fits = LargestZoomThatFits(window_.size(), unzoomed_, QMargins(), PixelRatio());
-  fullScreenZoom_ = StepZoom(ShownZoom().Factor, steps, fits, PixelRatio());
-  LayOutFullScreen();
+  if (OnZoomStepped) OnZoomStepped();
 }
 
 // --- Zoom -------------------------------------------------------------------
@@ -156,14 +163,7 @@ void ScaledContent::ApplyZoom(int factor) {
   canvas_->setGeometry(QRect(QPoint(0, 0), unzoomed_ * factor));
   canvas_->SetZoom(zoom);
   if (surface_ != nullptr) surface_->SetZoom(n, factor);
-  for (const Placed& p : placed_) {
-    p.control->setGeometry(zoom.Of(p.bounds));
-    p.control->setFont(Arial(zoom.Of(p.fontSize), p.bold));
-    if (p.glyph == nullptr) continue;
-    auto* button = static_cast<QPushButton*>(p.control);
-    button->setIcon(ButtonGlyph(p.glyph, n, factor));
-    button->setIconSize(QSize(kGlyphSize, kGlyphSize) * factor);
-  }
+  for (const Placed& p : placed_) Rezoom(p, zoom);
   window_.setWindowIcon(ProgramIcon(n));
 }
 

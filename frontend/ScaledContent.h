@@ -62,6 +62,8 @@ class ScaledContent final : public QObject {
   // Told after the window zoom or full screen changed, whoever changed it;
   // the change is remembered by then.
   std::function<void()> OnViewSettingsChanged;
+  // Told after a zoom key changed the zoom shown.
+  std::function<void()> OnZoomStepped;
 
   // The window at the middle of the screen, now and again once it is shown
   // (the frame round it is known only then). Full screen places the window
@@ -102,6 +104,7 @@ class ScaledContent final : public QObject {
     bool bold;
     const char* glyph;  // the button's picture, or none
   };
+  static void Rezoom(const Placed& p, const Zoom& zoom);
 
   QWidget& window_;
   QSize unzoomed_;

@@ -70,8 +70,11 @@ TForm1::TForm1(GameSession& session, FormPlatform platform)
   Timer1 = new QTimer(this);
   Timer1->setInterval(kTimerInterval);
   connect(Timer1, &QTimer::timeout, this, [this] { Handle([this] { Timer1Timer(); }); });
+  aids_ = new PlayerAids(*this, AidedParts{flow_, *choices_, *scaled_, *Timer1,
+                                           [this](const Scene& scene) { RunIntro(scene); }, ReportHere(), guard});
   Timer1->start();
   Handle([this] { FormCreate(); });
+  Handle([this] { aids_->OfferProgress(*PasswordBox); });
   playthegamebutton->setFocus();
 }
 
@@ -223,6 +226,7 @@ void TForm1::Show(const Scene& scene) {
       break;
   }
   if (!scene.Button1Caption.empty()) Button1->setText(Text(scene.Button1Caption));
+  aids_->Refresh();
 }
 
 // A level intro starts with the lamb photograph alone: its steps bring on
@@ -352,7 +356,8 @@ void TForm1::Keypress(const QKeyEvent& event) {
   }
   // Tab only ever moves the focus.
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return;
-  KeyDown(flow_, VirtualKeyCode(key));
+  const std::uint16_t virtualKey = VirtualKeyCode(key);
+  if (!aids_->Key(virtualKey)) KeyDown(flow_, virtualKey);
 }
 
 // --- The rules' events and the play area ------------------------------------

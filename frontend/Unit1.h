@@ -15,6 +15,7 @@
 #include "frontend/PaintedControls.h"
 #include "frontend/PasswordEdit.h"
 #include "frontend/PlayAreaSurface.h"
+#include "frontend/PlayerAids.h"
 #include "frontend/PlayerChoices.h"
 #include "frontend/ScaledContent.h"
 #include "frontend/logic/GameFlow.h"
@@ -92,6 +93,8 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   FormCanvas* Canvas() const { return scaled_->Canvas(); }
   PlayerChoices& Choices() { return *choices_; }
   const PlayerChoices& Choices() const { return *choices_; }
+  PlayerAids& Aids() { return *aids_; }
+  const PlayerAids& Aids() const { return *aids_; }
   // Runs work of the window's own inside its error report.
   void Guarded(const std::function<void()>& work) { Handle(work); }
   // How many positions the last redraw of the play area painted.
@@ -166,6 +169,7 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   GameFlow flow_;
   ScaledContent* scaled_ = nullptr;
   PlayerChoices* choices_ = nullptr;
+  PlayerAids* aids_ = nullptr;
   std::unique_ptr<PlayAreaSurface> surface_;
   QImage legend_;  // the about screen's own copy
   int lastRedrawPainted_ = 0;

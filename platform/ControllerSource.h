@@ -11,8 +11,10 @@ enum class PadControl {
   DpadDown,
   DpadLeft,
   DpadRight,
-  A,  // as SDL names the buttons: the cross on a PlayStation pad
-  B,  // the circle
+  A,     // as SDL names the buttons: the cross on a PlayStation pad
+  B,     // the circle
+  Y,     // the triangle
+  Back,  // Select on older pads
   Start,
   StickX,  // the left stick, from -32768 (left) to 32767 (right)
   StickY,  // from -32768 (up) to 32767 (down)

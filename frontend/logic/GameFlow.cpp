@@ -20,6 +20,7 @@ Scene Showing(GameFlow& flow, Screen screen, std::string button1Caption = {}) {
 
 Scene ShowTitleScreen(GameFlow& flow) {
   flow.Session.Game.State.Running = 0;
+  flow.Paused = false;
   return Showing(flow, Screen::Title);
 }
 
@@ -93,8 +94,52 @@ Scene ShowFinalScreen(GameFlow& flow) {
   return Showing(flow, Screen::Final, "&That's crap");
 }
 
-void Tick(GameFlow& flow) { rules::Timer1Timer(flow.Session.Game); }
+void Tick(GameFlow& flow) {
+  if (!flow.Paused) rules::Timer1Timer(flow.Session.Game);
+}
 
-void KeyDown(GameFlow& flow, std::uint16_t virtualKey) { rules::Keypress(flow.Session.Game, virtualKey); }
+namespace {
+
+constexpr std::uint16_t kVkPause = 0x13;
+
+std::uint16_t AsArrow(std::uint16_t virtualKey) {
+  switch (virtualKey) {
+    case 'W': return rules::kVkUp;
+    case 'A': return rules::kVkLeft;
+    case 'S': return rules::kVkDown;
+    case 'D': return rules::kVkRight;
+    default: return virtualKey;
+  }
+}
+
+bool Playing(const GameFlow& flow) { return flow.Showing == Screen::Play && flow.Session.Game.State.Running == 1; }
+
+}  // namespace
+
+void KeyDown(GameFlow& flow, std::uint16_t virtualKey) {
+  const std::uint16_t key = flow.Showing == Screen::Play ? AsArrow(virtualKey) : virtualKey;
+  // Escape is no move: it leaves a paused level as it leaves a running one.
+  if (flow.Paused && key != rules::kVkEscape) return;
+  rules::Keypress(flow.Session.Game, key);
+}
+
+PlayerKey PlayerKeyOf(std::uint16_t virtualKey) {
+  if (virtualKey == 'P' || virtualKey == kVkPause) return PlayerKey::Pause;
+  if (virtualKey == 'R') return PlayerKey::Restart;
+  return PlayerKey::None;
+}
+
+bool SetPaused(GameFlow& flow, bool paused) {
+  if (!Playing(flow) || flow.Paused == paused) return false;
+  flow.Paused = paused;
+  return true;
+}
+
+std::optional<Scene> Restart(GameFlow& flow, const ReportError& report) {
+  if (!Playing(flow)) return std::nullopt;
+  flow.Session.Game.State.Running = 0;
+  flow.Paused = false;
+  return IntroduceLevel(flow, flow.Session.Levels.CurrentLevel, report);
+}
 
 }  // namespace frontend

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frontend/logic/LevelList.h"
@@ -71,6 +72,8 @@ struct GameFlow {
   std::uint8_t FinalShowing = 0;
   // An intro cue is being played to its end: the player is heard no sooner.
   bool WaitingOnCue = false;
+  // Play stands still: no tick runs and no move is made until it resumes.
+  bool Paused = false;
 };
 
 // Also the answer to Escape during play.
@@ -91,8 +94,19 @@ Scene ShowLevelOutcome(GameFlow& flow, bool won);
 Scene NextLevel(GameFlow& flow, const ReportError& report);
 Scene ShowFinalScreen(GameFlow& flow);
 
-// The timer and the keys, which act only during play.
+// The timer and the keys, which act only during play, and not while it is
+// paused. W, A, S and D move as the arrows do.
 void Tick(GameFlow& flow);
 void KeyDown(GameFlow& flow, std::uint16_t virtualKey);
+
+// The player's own keys beside the old game's, which never reach the rules.
+enum class PlayerKey { None, Pause, Restart };
+PlayerKey PlayerKeyOf(std::uint16_t virtualKey);
+
+// Pausing and resuming act only during play; true when play stopped or
+// went on.
+bool SetPaused(GameFlow& flow, bool paused);
+// The level played again from its intro, as after a loss; only during play.
+std::optional<Scene> Restart(GameFlow& flow, const ReportError& report);
 
 }  // namespace frontend

@@ -62,6 +62,12 @@ std::vector<PadKey> PadInput(PadKeyState& state, const platform::PadEvent& event
     case PadControl::Start:
       if (down) keys.push_back({PadAction::ToggleFullscreen, false});
       break;
+    case PadControl::Back:
+      if (down) keys.push_back({PadAction::Pause, false});
+      break;
+    case PadControl::Y:
+      if (down) keys.push_back({PadAction::Restart, false});
+      break;
   }
   return keys;
 }

@@ -1,7 +1,8 @@
 // What the game makes of a game controller: the d-pad and the left stick are
-// the arrow keys, A is Enter, B is Escape, Start toggles fullscreen. A held
-// direction repeats as a held key does: once when pressed, then after a
-// delay over and over, only the direction pressed last repeating.
+// the arrow keys, A is Enter, B is Escape, Start toggles fullscreen, Back
+// pauses and Y restarts the level. A held direction repeats as a held key
+// does: once when pressed, then after a delay over and over, only the
+// direction pressed last repeating.
 #pragma once
 
 #include <array>
@@ -13,7 +14,7 @@
 
 namespace frontend {
 
-enum class PadAction { Left, Up, Right, Down, Enter, Escape, ToggleFullscreen };
+enum class PadAction { Left, Up, Right, Down, Enter, Escape, ToggleFullscreen, Pause, Restart };
 
 struct PadKey {
   PadAction Action;

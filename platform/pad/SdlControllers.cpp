@@ -20,6 +20,8 @@ std::optional<PadControl> ButtonControl(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadControl::DpadRight;
     case SDL_CONTROLLER_BUTTON_A: return PadControl::A;
     case SDL_CONTROLLER_BUTTON_B: return PadControl::B;
+    case SDL_CONTROLLER_BUTTON_Y: return PadControl::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadControl::Back;
     case SDL_CONTROLLER_BUTTON_START: return PadControl::Start;
     default: return std::nullopt;
   }

@@ -57,6 +57,8 @@ void VirtualPad::Set(PadControl control, int value) {
       break;
     case PadControl::A: Pads().JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_A, value); break;
     case PadControl::B: Pads().JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_B, value); break;
+    case PadControl::Y: Pads().JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_Y, value); break;
+    case PadControl::Back: Pads().JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_BACK, value); break;
     case PadControl::Start: Pads().JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_START, value); break;
     case PadControl::StickX:
       Pads().JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(value));

@@ -146,7 +146,9 @@ const SetCase kSetCases[] = {
      [](const GameFolder& f) {
        TilePicture(rules::Sheep).save(QString::fromStdString((f.path() / "t6.bmp").string()), "PNG");
      },
-     "  line 9, Sheep picture: \"t6.bmp\": error: a PNG picture: tile pictures are Windows bitmaps (BMP)", kOneError},
+     "  line 9, Sheep picture: \"t6.bmp\": error: Can't load the picture \"t6.bmp\": it is a PNG picture: tile "
+     "pictures are Windows bitmaps (BMP): the game draws nothing for its cells",
+     kOneError},
     {"TileWrongSize", [](const GameFolder& f) { f.WritePicture("t9.bmp", TilePicture(rules::Player, 31, 30)); },
      "  line 12, Player picture: \"t9.bmp\": error: 31 x 30 pixels: a tile is 30 x 30", kOneError},
     {"SavedAsUtf16",
@@ -217,7 +219,9 @@ const SetCase kSetCases[] = {
        f.WriteText("gfx.dat", SetLinesWith(19, "final.png"));
        TilePicture(0).save(QString::fromStdString((f.path() / "final.png").string()), "PNG");
      },
-     "  line 20, final picture: \"final.png\": ok, PNG 30 x 30; warning: the old game knew", kOneWarning},
+     "  line 20, final picture: \"final.png\": error: Can't load the picture \"final.png\": it is a PNG picture: the "
+     "final picture is a Windows bitmap (BMP), icon (ICO) or metafile (WMF): the final screen shows no picture",
+     kOneError},
     {"FinalPictureAsAMetafile",
      [](const GameFolder& f) {
        f.WriteText("gfx.dat", SetLinesWith(19, "final.wmf"));

@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,6 +34,35 @@ std::string PictureBytes(const QImage& picture, const char* format) {
 }
 
 const QColor kOdd(200, 30, 160);
+
+// The headers of an 8-bit bitmap, uncompressed or run-length coded
+// (`compression` 0 or 1), with a grey palette, and zero bytes after them up
+// to `fileBytes`.
+std::string BitmapHeader(std::int32_t width, std::int32_t height, std::uint32_t compression, std::size_t fileBytes) {
+  std::string bytes;
+  const auto put = [&bytes](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  constexpr std::uint32_t kPixelsAt = 14 + 40 + 256 * 4;
+  bytes += "BM";
+  put(static_cast<std::uint32_t>(std::max<std::size_t>(fileBytes, kPixelsAt)), 4);
+  put(0, 4);
+  put(kPixelsAt, 4);
+  put(40, 4);
+  put(static_cast<std::uint32_t>(width), 4);
+  put(static_cast<std::uint32_t>(height), 4);
+  put(1, 2);
+  put(8, 2);
+  put(compression, 4);
+  put(0, 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(256, 4);
+  put(0, 4);
+  for (std::uint32_t i = 0; i < 256; ++i) put(i * 0x010101, 4);
+  if (bytes.size() < fileBytes) bytes.resize(fileBytes, '\0');
+  return bytes;
+}
 
 struct PictureRow {
   const char* name;
@@ -111,14 +142,30 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const GameFolder& f) {
                      f.WriteBytes("t1.bmp", PictureBytes(SolidPicture(30, 30, kOdd), "BMP").substr(0, 40));
                    },
-                   "Can't load the picture \"t1.bmp\": Unable to read image data."},
+                   "Can't load the picture \"t1.bmp\": Read beyond end of file."},
+        // 2.8 KB whose header claims a million rows: it was loaded as if whole, 163 MB of nothing.
+        PictureRow{"MoreRowsThanItHolds",
+                   [](const GameFolder& f) { f.WriteBytes("t1.bmp", BitmapHeader(30, 1'100'000, 0, 2800)); },
+                   "Can't load the picture \"t1.bmp\": Read beyond end of file."},
+        // A few hundred bytes of run-length code that paint 5500 x 5500 pixels.
+        PictureRow{"LargerThanAPictureMayBe",
+                   [](const GameFolder& f) { f.WriteBytes("t1.bmp", BitmapHeader(5500, 5500, 1, 0) + "\x00\x01"); },
+                   "Can't load the picture \"t1.bmp\": 5500 x 5500 pixels, larger than a picture may be (4096 a "
+                   "side)."},
         // Drawn at its own size from the cell's corner; the next column's
         // tiles, drawn later, cover what overlaps them.
         PictureRow{"WrongSize", [](const GameFolder& f) { f.WritePicture("t1.bmp", SolidPicture(45, 12, kOdd)); },
                    std::nullopt, 12},
+        // Tiles are bitmaps: no other reader is asked, however long it would take.
         PictureRow{"PngUnderABitmapName",
                    [](const GameFolder& f) { f.WriteBytes("t1.bmp", PictureBytes(SolidPicture(30, 30, kOdd), "PNG")); },
-                   std::nullopt, 30}),
+                   "Can't load the picture \"t1.bmp\": it is a PNG picture: tile pictures are Windows bitmaps "
+                   "(BMP)."},
+        PictureRow{
+            "JpegUnderABitmapName",
+            [](const GameFolder& f) { f.WriteBytes("t1.bmp", PictureBytes(SolidPicture(30, 30, kOdd), "JPEG")); },
+            "Can't load the picture \"t1.bmp\": it is a JPEG picture: tile pictures are Windows bitmaps "
+            "(BMP)."}),
     [](const testing::TestParamInfo<PictureRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "frontend/logic/GameFlow.h"
@@ -20,7 +22,7 @@ using testing_support::LevelBuilder;
 using testing_support::OneStepWin;
 using testing_support::SnailTakesTheSheep;
 
-enum class Event { Play, About, Button1, NextLevel, Tick, TicksUntilOver, Right, Escape };
+enum class Event { Play, About, Button1, NextLevel, Tick, TicksUntilOver, Right, Escape, Pause, Resume, Restart };
 
 using Cues = std::vector<Cue>;
 
@@ -88,6 +90,11 @@ class FlowTest : public ::testing::Test, public rules::GameEvents {
         break;
       case Event::Right: frontend::KeyDown(flow, rules::kVkRight); break;
       case Event::Escape: frontend::KeyDown(flow, rules::kVkEscape); break;
+      case Event::Pause: frontend::SetPaused(flow, true); break;
+      case Event::Resume: frontend::SetPaused(flow, false); break;
+      case Event::Restart:
+        if (const auto scene = frontend::Restart(flow, Report())) Show(*scene);
+        break;
     }
   }
 
@@ -161,6 +168,42 @@ TEST_F(FlowTest, WinningTheLastLevelShowsTheFinalScreenWhoseButtonGoesBackToTheT
       {Event::About, Screen::About, {}, 0, 1},
       {Event::Button1, Screen::Title, {}, 0},
   });
+}
+
+TEST_F(FlowTest, OnlyPlayPausesAndRestartsAndAPausedLevelTakesNoTickAndNoMove) {
+  WriteLevels({OneStepWin()});
+  Walk({
+      {Event::Pause, Screen::Title, {}, 0},
+      {Event::Restart, Screen::Title, {}, 0},
+      {Event::Play, Screen::LevelIntro, kIntro, 0},
+      {Event::Pause, Screen::LevelIntro, {}, 0},
+      {Event::Restart, Screen::LevelIntro, {}, 0},
+      {Event::Button1, Screen::Play, {}, 1},
+      {Event::Pause, Screen::Play, {}, 1},
+      {Event::Right, Screen::Play, {}, 1},
+      {Event::Tick, Screen::Play, {}, 1},
+      {Event::Restart, Screen::LevelIntro, kIntro, 0},
+      {Event::Button1, Screen::Play, {}, 1},
+      {Event::Pause, Screen::Play, {}, 1},
+      {Event::Resume, Screen::Play, {}, 1},
+      {Event::Right, Screen::Play, {Cue::munchiessound}, 1},
+      {Event::Tick, Screen::LevelEnd, {}, 0},
+      {Event::Pause, Screen::LevelEnd, {}, 0},
+      {Event::Restart, Screen::LevelEnd, {}, 0},
+  });
+  EXPECT_FALSE(flow.Paused);
+}
+
+TEST_F(FlowTest, WasdMoveAsTheArrowsDuringPlayOnly) {
+  WriteLevels({LevelBuilder(1).Set(10, 10, rules::Player).Set(30, 30, rules::Sheep)});
+  Happen(Event::Play);
+  frontend::KeyDown(flow, 'D');
+  Happen(Event::Button1);
+  EXPECT_EQ(state.PlayerX, 10);
+  for (const auto& [key, x, y] : {std::tuple{'D', 11, 10}, {'S', 11, 11}, {'A', 10, 11}, {'W', 10, 10}}) {
+    frontend::KeyDown(flow, static_cast<std::uint16_t>(key));
+    EXPECT_EQ(std::pair(int{state.PlayerX}, int{state.PlayerY}), std::pair(x, y)) << key;
+  }
 }
 
 TEST_F(FlowTest, EachScreenCarriesItsTexts) {

@@ -155,6 +155,27 @@ TEST(GraphicsSetTest, LoadsEachTileAndReportsThoseItCannotLoadByName) {
   EXPECT_EQ(tables.PasswordTable[16], "PIANO");
 }
 
+// A tile is drawn at its own size from its cell's corner, so no more of it
+// than the view can ever show; only that is kept, to be enlarged at a zoom.
+TEST(GraphicsSetTest, ATileKeepsWhatItCanCoverOfTheView) {
+  GameFolder folder;
+  QImage large(700, 350, QImage::Format_RGB32);
+  large.fill(Qt::blue);
+  large.setPixelColor(299, 299, Qt::red);
+  folder.WritePicture("large.bmp", large);
+  folder.WritePicture("wide.bmp", large.copy(0, 0, 45, 12));
+  const struct {
+    const char* file;
+    QSize kept;
+  } cases[] = {{"large.bmp", {300, 300}}, {"wide.bmp", {45, 12}}};
+  for (const auto& c : cases) {
+    const QImage tile = frontend::LoadTilePicture((folder.path() / c.file).string());
+    EXPECT_EQ(tile.size(), c.kept) << c.file;
+    EXPECT_EQ(tile.format(), QImage::Format_RGB32) << c.file;
+  }
+  EXPECT_EQ(frontend::LoadTilePicture((folder.path() / "large.bmp").string()).pixelColor(299, 299), QColor(Qt::red));
+}
+
 TEST(GraphicsSetTest, KeepsTheDefaultFinalPictureWhenTheSetNamesNone) {
   GameFolder folder;
   std::vector<std::string> lines = GameFolder::StandardSetLines();

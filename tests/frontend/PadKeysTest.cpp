@@ -31,7 +31,9 @@ TEST_F(PadKeysTest, EachButtonGivesItsKeyOncePerPress) {
                                                       {PadControl::DpadDown, PadAction::Down},
                                                       {PadControl::A, PadAction::Enter},
                                                       {PadControl::B, PadAction::Escape},
-                                                      {PadControl::Start, PadAction::ToggleFullscreen}};
+                                                      {PadControl::Start, PadAction::ToggleFullscreen},
+                                                      {PadControl::Back, PadAction::Pause},
+                                                      {PadControl::Y, PadAction::Restart}};
   for (const auto& [control, action] : buttons) {
     EXPECT_EQ(In(control, 1, 0), (Keys{{action, false}}));
     EXPECT_EQ(In(control, 0, 10), Keys{});

@@ -31,6 +31,7 @@ class PadWindowTest : public WindowTest {
  protected:
   FakeControllers* controllers = nullptr;
   bool active = true;
+  bool pressedDuringIntro = false;
   std::unique_ptr<frontend::PadWatcher> watcher;
 
   void OpenWithPad() {
@@ -98,22 +99,47 @@ TEST_F(PadWindowTest, PadsArePassedOverWhileTheWindowIsNotActive) {
   EXPECT_EQ(form->focusWidget(), form->exitbutton) << "the pad is not heard again";
 }
 
-TEST_F(PadWindowTest, KeysWaitWhileAnIntroCuePlaysToItsEnd) {
+TEST_F(PadWindowTest, PressesWhileAnIntroCuePlaysToItsEndAreDroppedAsKeysAre) {
   WriteGame({OneStepWin()});
   OpenWithPad();
-  // Pressed while the first intro cue plays: taken only after the intro.
+  // Pressed while the first intro cue plays: an A that would start play
+  // unasked once the intro is done.
   whileIntroWaits = [this] {
-    if (controllers->queued.empty() && form->Button1->isHidden()) {
+    if (controllers->queued.empty() && form->Button1->isHidden() && !pressedDuringIntro) {
+      pressedDuringIntro = true;
       controllers->queued = {{PadControl::A, 1}, {PadControl::A, 0}};
       watcher->Look();
     }
   };
   Press(PadControl::A);
+  ASSERT_TRUE(pressedDuringIntro);
   EXPECT_EQ(Visible(), kLevelIntroScreen);
-  EXPECT_EQ(controllers->queued.size(), 2u);
+  EXPECT_TRUE(controllers->queued.empty()) << "the presses were left waiting";
   whileIntroWaits = nullptr;
   watcher->Look();
+  EXPECT_EQ(Visible(), kLevelIntroScreen);
+  Press(PadControl::A);
   EXPECT_EQ(Visible(), kPlayScreen);
+}
+
+TEST_F(PadWindowTest, BackPausesAndYRestartsTheLevel) {
+  WriteGame({OneStepWin()});
+  OpenWithPad();
+  Press(PadControl::Back);
+  Press(PadControl::Y);
+  EXPECT_EQ(Visible(), kTitleScreen) << "only play pauses and restarts";
+  Press(PadControl::A);
+  Press(PadControl::A);
+  ASSERT_EQ(Visible(), kPlayScreen);
+  Press(PadControl::Back);
+  EXPECT_TRUE(form->Flow().Paused);
+  Press(PadControl::DpadRight);
+  EXPECT_EQ(session.State.PlayerX, 10) << "a move while paused";
+  Press(PadControl::Back);
+  EXPECT_FALSE(form->Flow().Paused);
+  Press(PadControl::Y);
+  EXPECT_EQ(Visible(), kLevelIntroScreen);
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(PadWindowTest, TheWatcherLooksRarelyWithoutAPadAndOftenWhileOneIsUsed) {

@@ -68,7 +68,8 @@ TEST_F(SolveCommand, RefusesBadArgumentsAndMissingLevels) {
   }
   const Outcome missing = RunTool({"solve", dir / "absent.lvl"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.out, "error: File not found\n");
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "error: File not found\n");
 }
 
 }  // namespace

@@ -80,12 +80,8 @@ bool CheckOne(const std::string& fileName, Streams io) {
 }  // namespace
 
 int CheckCommand(Arguments args, Streams io) {
-  if (args.empty()) {
-    io.err << "usage: woolbix-tool check LEVEL...\n";
-    return 2;
-  }
   bool allGood = true;
-  for (const std::string& fileName : args) allGood = CheckOne(fileName, io) && allGood;
+  for (const std::string& fileName : args.operands) allGood = CheckOne(fileName, io) && allGood;
   return allGood ? 0 : 1;
 }
 

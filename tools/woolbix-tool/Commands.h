@@ -1,5 +1,6 @@
-// The commands of woolbix-tool. Each takes its arguments (the command name
-// removed) and the streams it may use, and returns the process exit status.
+// The commands of woolbix-tool. Each takes its arguments as the command
+// table has parsed them and the streams it may use, and returns the process
+// exit status.
 #pragma once
 
 #include <iosfwd>
@@ -7,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tools/woolbix-tool/CommandTable.h"
 
 namespace tool {
 
@@ -16,7 +19,7 @@ struct Streams {
   std::ostream& err;
 };
 
-using Arguments = std::span<const std::string>;
+using Arguments = const ParsedArguments&;
 
 // Plays one level on the rules alone, driven by a script on standard input.
 int RunCommand(Arguments args, Streams io);
@@ -30,10 +33,10 @@ int DecompileCommand(Arguments args, Streams io);
 // Loads level files as the game does and tells what each holds.
 int CheckCommand(Arguments args, Streams io);
 
+// A command this build has: its name in the table of commands, and its code.
 struct CommandEntry {
   std::string_view name;
   int (*run)(Arguments, Streams);
-  std::string_view usage;  // after "woolbix-tool "
 };
 
 using CommandTable = std::span<const CommandEntry>;
@@ -45,9 +48,10 @@ CommandTable RulesCommands();
 // One table of the commands of both, in their order.
 std::vector<CommandEntry> JoinCommands(CommandTable first, CommandTable second);
 
-// Finds and runs the named command of the table; prints the usage, listing
-// the table in its order, for an unknown one.
-int Dispatch(CommandTable commands, Arguments args, Streams io);
+// Finds the named command of the table, parses its words and runs it; for
+// an unknown command, or words the command does not take, prints the usage
+// on the error stream and returns 2.
+int Dispatch(CommandTable commands, std::span<const std::string> words, Streams io);
 
 // Inside a catch block: prints the error being handled as a command reports
 // one ("error: FILE: TEXT" for a file, "error: TEXT" otherwise) and returns

@@ -10,19 +10,9 @@
 
 namespace tool {
 
-namespace {
-
-int Usage(std::ostream& err) {
-  err << "usage: woolbix-tool compile TEXT OUT\n";
-  return 2;
-}
-
-}  // namespace
-
 int CompileCommand(Arguments args, Streams io) {
-  if (args.size() != 2) return Usage(io.err);
-  const std::string& textFile = args[0];
-  const std::string& levelFile = args[1];
+  const std::string& textFile = args.operands[0];
+  const std::string& levelFile = args.operands[1];
   try {
     const std::string bytes = ParseLevelText(platform::ReadWholeFile(textFile), textFile);
     platform::WriteRules rules;

@@ -10,11 +10,7 @@
 namespace tool {
 
 int DecompileCommand(Arguments args, Streams io) {
-  if (args.size() != 1) {
-    io.err << "usage: woolbix-tool decompile LEVEL > TEXT\n";
-    return 2;
-  }
-  const std::string& levelFile = args[0];
+  const std::string& levelFile = args.operands[0];
   try {
     const std::string bytes = platform::ReadWholeFile(levelFile);
     io.out << WriteLevelText(bytes, levelFile);

@@ -1,5 +1,8 @@
 #include <array>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 #include "platform/IoError.h"
 #include "tools/woolbix-tool/Commands.h"
@@ -9,16 +12,23 @@ namespace tool {
 namespace {
 
 constexpr std::array kCommands{
-    CommandEntry{"run", RunCommand, "run LEVELFILE [--clock MS] < SCRIPT"},
-    CommandEntry{"compile", CompileCommand, "compile TEXT OUT"},
-    CommandEntry{"decompile", DecompileCommand, "decompile LEVEL > TEXT"},
-    CommandEntry{"check", CheckCommand, "check LEVEL..."},
-    CommandEntry{"solve", SolveCommand, "solve LEVELFILE [--clock MS] [--tries N] [--script FILE]"},
+    CommandEntry{"run", RunCommand},
+    CommandEntry{"compile", CompileCommand},
+    CommandEntry{"decompile", DecompileCommand},
+    CommandEntry{"check", CheckCommand},
+    CommandEntry{"solve", SolveCommand},
 };
+
+const CommandSpec& SpecOf(const CommandEntry& entry) {
+  const CommandSpec* spec = FindCommandSpec(entry.name);
+  // Every command the program links is in the table: a test of the table holds it to that.
+  if (spec == nullptr) throw std::logic_error("no entry in the command table for " + std::string(entry.name));
+  return *spec;
+}
 
 int Usage(CommandTable commands, std::ostream& err) {
   err << "usage: woolbix-tool COMMAND ...\n";
-  for (const CommandEntry& c : commands) err << "  woolbix-tool " << c.usage << '\n';
+  for (const CommandEntry& c : commands) err << UsageOf(SpecOf(c), "  woolbix-tool ") << '\n';
   return 2;
 }
 
@@ -32,11 +42,19 @@ std::vector<CommandEntry> JoinCommands(CommandTable first, CommandTable second) 
   return commands;
 }
 
-int Dispatch(CommandTable commands, Arguments args, Streams io) {
-  if (args.empty()) return Usage(commands, io.err);
-  for (const CommandEntry& c : commands)
-    if (args.front() == c.name) return c.run(args.subspan(1), io);
-  io.err << "error: unknown command: " << args.front() << '\n';
+int Dispatch(CommandTable commands, std::span<const std::string> words, Streams io) {
+  if (words.empty()) return Usage(commands, io.err);
+  for (const CommandEntry& c : commands) {
+    if (words.front() != c.name) continue;
+    const CommandSpec& spec = SpecOf(c);
+    const std::optional<ParsedArguments> parsed = ParseArguments(spec, words.subspan(1));
+    if (!parsed) {
+      io.err << UsageOf(spec) << '\n';
+      return 2;
+    }
+    return c.run(*parsed, io);
+  }
+  io.err << "error: unknown command: " << words.front() << '\n';
   return Usage(commands, io.err);
 }
 

@@ -125,11 +125,6 @@ struct Run {
   }
 };
 
-int Usage(std::ostream& err) {
-  err << "usage: woolbix-tool run LEVELFILE [--clock MS] < SCRIPT\n";
-  return 2;
-}
-
 int RunScript(Run& run, Streams io) {
   std::string line;
   try {
@@ -161,24 +156,8 @@ int RunScript(Run& run, Streams io) {
 }  // namespace
 
 int RunCommand(Arguments args, Streams io) {
-  std::optional<std::string> levelFile;
-  std::uint32_t startClock = 0;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--clock") {
-      if (i + 1 == args.size()) return Usage(io.err);
-      const auto ms = ParseNumber<std::uint32_t>(args[++i], platform::kMillisecondsPerDay - 1);
-      if (!ms) return Usage(io.err);
-      startClock = *ms;
-    } else if (!levelFile) {
-      levelFile = args[i];
-    } else {
-      return Usage(io.err);
-    }
-  }
-  if (!levelFile) return Usage(io.err);
-
-  Run run(io, startClock);
-  if (!run.Start(*levelFile)) return 1;
+  Run run(io, static_cast<std::uint32_t>(args.Number("--clock", 0)));
+  if (!run.Start(args.operands[0])) return 1;
 
   const std::ios_base::iostate wasThrowing = io.in.exceptions();
   io.in.exceptions(std::ios_base::badbit);

@@ -45,61 +45,19 @@ struct SolveArguments {
   solver::SolveOptions options;
 };
 
-std::optional<long> Number(std::string_view text, long lowest, long highest) {
-  long value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < lowest || value > highest)
-    return std::nullopt;
-  return value;
-}
-
-int Usage(std::ostream& err) {
-  err << "usage: woolbix-tool solve LEVELFILE [--clock MS] [--tries N] [--script FILE] [--view]\n"
-         "                          [--horizon TICKS] [--max-ticks TICKS] [--retreats N] [--threads N] [--trace]\n";
-  return 2;
-}
-
-std::optional<SolveArguments> Parse(Arguments args) {
+SolveArguments Parse(Arguments args) {
   SolveArguments parsed;
-  bool haveLevel = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool takesValue = a == "--clock" || a == "--tries" || a == "--script" || a == "--horizon" ||
-                            a == "--max-ticks" || a == "--retreats" || a == "--threads";
-    if (takesValue && i + 1 == args.size()) return std::nullopt;
-    std::optional<long> n;
-    if (a == "--clock") {
-      if (!(n = Number(args[++i], 0, platform::kMillisecondsPerDay - 1))) return std::nullopt;
-      parsed.clock = static_cast<std::uint32_t>(*n);
-    } else if (a == "--tries") {
-      if (!(n = Number(args[++i], 1, 100'000))) return std::nullopt;
-      parsed.tries = static_cast<int>(*n);
-    } else if (a == "--horizon") {
-      if (!(n = Number(args[++i], 1, 1000))) return std::nullopt;
-      parsed.options.planner.horizon = static_cast<int>(*n);
-    } else if (a == "--max-ticks") {
-      if (!(n = Number(args[++i], 1, 10'000'000))) return std::nullopt;
-      parsed.options.maxTicks = static_cast<int>(*n);
-    } else if (a == "--retreats") {
-      if (!(n = Number(args[++i], 0, 100'000))) return std::nullopt;
-      parsed.options.retreats = static_cast<int>(*n);
-    } else if (a == "--threads") {
-      if (!(n = Number(args[++i], 1, 1024))) return std::nullopt;
-      parsed.threads = static_cast<int>(*n);
-    } else if (a == "--view") {
-      parsed.view = true;
-    } else if (a == "--trace") {
-      parsed.trace = true;
-    } else if (a == "--script") {
-      parsed.scriptFile = args[++i];
-    } else if (!haveLevel && !a.starts_with("--")) {
-      parsed.levelFile = a;
-      haveLevel = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!haveLevel) return std::nullopt;
+  parsed.levelFile = args.operands[0];
+  parsed.clock = static_cast<std::uint32_t>(args.Number("--clock", 0));
+  parsed.tries = static_cast<int>(args.Number("--tries", 1));
+  if (args.Has("--script")) parsed.scriptFile = args.Text("--script");
+  parsed.trace = args.Has("--trace");
+  parsed.view = args.Has("--view");
+  parsed.threads = static_cast<int>(args.Number("--threads", 0));
+  solver::SolveOptions& o = parsed.options;
+  o.planner.horizon = static_cast<int>(args.Number("--horizon", o.planner.horizon));
+  o.maxTicks = static_cast<int>(args.Number("--max-ticks", o.maxTicks));
+  o.retreats = static_cast<int>(args.Number("--retreats", o.retreats));
   return parsed;
 }
 
@@ -165,9 +123,7 @@ void WriteScriptFile(platform::SafeWriter& file, const solver::SolveResult& r) {
 }  // namespace
 
 int SolveCommand(Arguments args, Streams io) {
-  const std::optional<SolveArguments> parsed = Parse(args);
-  if (!parsed) return Usage(io.err);
-  SolveArguments run = *parsed;
+  SolveArguments run = Parse(args);
   if (run.trace)
     run.options.onDecision = [&io](const solver::Simulation& sim, const solver::Rollout& r) { Trace(io.err, sim, r); };
   std::vector<solver::SolveResult> results;
@@ -181,7 +137,8 @@ int SolveCommand(Arguments args, Streams io) {
     results = solver::SolveAll(run.levelFile, solver::TryClocks(run.clock, run.tries), run.options,
                                run.view ? solver::SolveInView : solver::Solve, run.threads);
   } catch (const std::exception& e) {
-    io.out << "error: " << e.what() << '\n';
+    io.out.flush();
+    io.err << "error: " << e.what() << '\n';
     return 1;
   }
   // The quickest win makes the shortest script.
@@ -193,18 +150,17 @@ int SolveCommand(Arguments args, Streams io) {
     ++wins;
     if (quickest == nullptr || r.ticks < quickest->ticks) quickest = &r;
   }
-  if (parsed->tries > 1)
-    io.out << "win rate " << wins << '/' << parsed->tries << " (" << (100 * wins + parsed->tries / 2) / parsed->tries
-           << "%)\n";
-  if (parsed->tries > 1) PrintFigures(io.out, results);
+  if (run.tries > 1)
+    io.out << "win rate " << wins << '/' << run.tries << " (" << (100 * wins + run.tries / 2) / run.tries << "%)\n";
+  if (run.tries > 1) PrintFigures(io.out, results);
   if (quickest == nullptr) return 1;
-  if (parsed->scriptFile) {
+  if (run.scriptFile) {
     try {
       WriteScriptFile(*scriptFile, *quickest);
     } catch (...) {
       return ReportCommandError(io.err);
     }
-    io.out << "script " << *parsed->scriptFile << " clock " << quickest->clock << '\n';
+    io.out << "script " << *run.scriptFile << " clock " << quickest->clock << '\n';
   }
   return 0;
 }

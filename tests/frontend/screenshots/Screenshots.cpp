@@ -65,6 +65,20 @@ int main(int argc, char** argv) {
   for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
     QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key));
   Save(form, out, "5-moved");
+  // The window's own additions: the pause sign, a notice and the muted mark,
+  // at the window's own size and at twice it.
+  const auto press = [&form](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+  };
+  press(Qt::Key_P);
+  Save(form, out, "5a-paused");
+  form.Choices().ToggleMute();
+  Save(form, out, "5b-muted");
+  form.Scaled().SetWindowZoom(2);
+  Save(form, out, "5c-paused-2x");
+  form.Choices().ToggleMute();
+  press(Qt::Key_P);
+  form.Scaled().SetWindowZoom(1);
   // The level runs by itself for a while; then it is declared won.
   for (int tick = 0; tick < 200 && session.State.Running == 1; ++tick)
     QMetaObject::invokeMethod(form.Timer1, "timeout");

@@ -18,11 +18,6 @@ namespace tool {
 
 namespace {
 
-int Usage(std::ostream& err) {
-  err << "usage: woolbix-tool check-set GFXFILE\n";
-  return 2;
-}
-
 // The lines as the game's line reader counts them.
 int CountLines(const std::string& bytes) {
   platform::TextLines lines(bytes);
@@ -109,11 +104,11 @@ void CheckSet(const std::string& setFile, SetReport& report) {
 }  // namespace
 
 int CheckSetCommand(Arguments args, Streams io) {
-  if (args.size() != 1 || args[0].starts_with("--")) return Usage(io.err);
+  const std::string& setFile = args.operands[0];
   const HeadlessGui gui;
   SetReport report(io.out);
-  CheckSet(args[0], report);
-  return report.Finish(args[0]);
+  CheckSet(setFile, report);
+  return report.Finish(setFile);
 }
 
 }  // namespace tool

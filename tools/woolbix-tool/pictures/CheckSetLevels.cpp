@@ -62,7 +62,8 @@ void TellLevel(int number, const std::string& fileName, platform::FileLookup& lo
   std::ostringstream out;
   std::ostringstream err;
   // Checked under the name it is found by, so that the check needs no lookup of its own.
-  const std::vector<std::string> args{lookup.Resolve(fileName)};
+  ParsedArguments args;
+  args.operands.push_back(lookup.Resolve(fileName));
   const int status = CheckCommand(args, {in, out, err});
   Finding f{.item = "level " + std::to_string(number) + ", " + Named(fileName, lookup)};
   if (status != 0) {

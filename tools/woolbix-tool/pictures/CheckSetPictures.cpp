@@ -43,9 +43,10 @@ std::string Size(const QImage& picture) {
 
 // The picture when the game can load it; otherwise a fault, why and what
 // the game does then.
-std::optional<QImage> Load(const std::string& fileName, const std::string& consequence, Finding& finding) {
+std::optional<QImage> Load(const std::string& fileName, frontend::PictureUse use, const std::string& consequence,
+                           Finding& finding) {
   try {
-    return frontend::LoadPicture(fileName);
+    return frontend::LoadPicture(fileName, use);
   } catch (const std::exception& e) {
     finding.faults.push_back((platform::EntryExists(fileName) ? std::string(e.what()) : "not found") + ": " +
                              consequence);
@@ -65,10 +66,10 @@ void CheckTilePictures(const std::array<std::string, frontend::kTileCount>& file
     const std::string& name = fileNames[c];
     Finding f{.item = "line " + std::to_string(kFirstTileLine + static_cast<int>(c)) + ", " + kCodeNames[c] +
                       " picture: " + Named(name)};
-    if (const std::optional<QImage> picture = Load(name, "the game draws nothing for its cells", f)) {
-      const std::string format = FormatOf(name);
-      f.detail = format + " " + Size(*picture);
-      if (format != "BMP") f.faults.push_back("a " + format + " picture: tile pictures are Windows bitmaps (BMP)");
+    // The game's own loader refuses a tile in another format than a bitmap.
+    if (const std::optional<QImage> picture = Load(name, frontend::PictureUse::Tile,
+                                                   "the game draws nothing for its cells", f)) {
+      f.detail = FormatOf(name) + " " + Size(*picture);
       if (picture->width() != frontend::kTileSize || picture->height() != frontend::kTileSize)
         f.faults.push_back(Size(*picture) +
                            " pixels: a tile is 30 x 30 (drawn at its own size, a larger one covers its "
@@ -82,7 +83,8 @@ void CheckFinalPicture(const std::optional<std::string>& fileName, SetReport& re
   const std::string name = fileName.value_or(frontend::kDefaultFinalPictureFileName);
   Finding f{.item = fileName ? "line " + std::to_string(kFinalPictureLine) + ", final picture: " + Named(name)
                              : "final picture (no line 20, so the default): " + Named(name)};
-  if (const std::optional<QImage> picture = Load(name, "the final screen shows no picture", f)) {
+  if (const std::optional<QImage> picture = Load(name, frontend::PictureUse::FinalPicture,
+                                                 "the final screen shows no picture", f)) {
     f.detail = FormatOf(name) + " " + Size(*picture);
     if (!HasExtension(name, ".BMP") && !HasExtension(name, ".ICO") && !HasExtension(name, ".WMF"))
       f.warnings.push_back("the old game knew a picture by its name's ending, .bmp, .ico or .wmf");

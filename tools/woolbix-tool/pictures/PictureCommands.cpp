@@ -7,8 +7,8 @@ namespace tool {
 namespace {
 
 constexpr std::array kCommands{
-    CommandEntry{"render", RenderCommand, "render LEVEL [--set GFXFILE] [--view] --out FILE.png"},
-    CommandEntry{"check-set", CheckSetCommand, "check-set GFXFILE"},
+    CommandEntry{"render", RenderCommand},
+    CommandEntry{"check-set", CheckSetCommand},
 };
 
 }  // namespace

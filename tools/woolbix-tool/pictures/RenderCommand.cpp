@@ -40,31 +40,12 @@ struct RenderArguments {
   bool view = false;
 };
 
-int Usage(std::ostream& err) {
-  err << "usage: woolbix-tool render LEVEL [--set GFXFILE] [--view] --out FILE.png\n";
-  return 2;
-}
-
-std::optional<RenderArguments> Parse(Arguments args) {
+RenderArguments Parse(Arguments args) {
   RenderArguments parsed;
-  bool haveSet = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (word == "--view" && !parsed.view) {
-      parsed.view = true;
-    } else if (word == "--set" && hasValue && !haveSet) {
-      parsed.setFile = args[++i];
-      haveSet = true;
-    } else if (word == "--out" && hasValue && parsed.outFile.empty()) {
-      parsed.outFile = args[++i];
-    } else if (!word.starts_with("--") && parsed.levelFile.empty()) {
-      parsed.levelFile = word;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (parsed.levelFile.empty() || parsed.outFile.empty()) return std::nullopt;
+  parsed.levelFile = args.operands[0];
+  parsed.setFile = args.Text("--set", parsed.setFile);
+  parsed.outFile = args.Text("--out");
+  parsed.view = args.Has("--view");
   return parsed;
 }
 
@@ -75,7 +56,7 @@ Tiles LoadTiles(const std::string& setFile, std::ostream& err) {
   Tiles tiles;
   for (std::size_t c = 0; c < tiles.size(); ++c) {
     try {
-      tiles[c] = frontend::LoadPicture(lines.TileFileNames[c]).convertToFormat(QImage::Format_RGB32);
+      tiles[c] = frontend::LoadTilePicture(lines.TileFileNames[c]);
     } catch (const std::exception& e) {
       err << "warning: " << e.what() << "; its cells are left as they were\n";
     }
@@ -163,12 +144,11 @@ int Render(const RenderArguments& a, Streams io) {
 }  // namespace
 
 int RenderCommand(Arguments args, Streams io) {
-  const std::optional<RenderArguments> parsed = Parse(args);
-  if (!parsed) return Usage(io.err);
+  const RenderArguments parsed = Parse(args);
   try {
-    return Render(*parsed, io);
+    return Render(parsed, io);
   } catch (const frontend::FatalSetUpError& e) {
-    io.err << "error: " << parsed->setFile << ": " << e.what() << '\n';
+    io.err << "error: " << parsed.setFile << ": " << e.what() << '\n';
   } catch (...) {
     return ReportCommandError(io.err);
   }
