@@ -120,7 +120,8 @@ std::vector<std::string> FirstSetLines(std::size_t count) {
 }
 
 const std::string kOneError = "\"gfx.dat\": 1 error, 0 warnings";
-const std::string kOneWarning = "\"gfx.dat\": no fault, 1 warning";
+// Warnings are no errors, but "no fault" is kept for a set without either.
+const std::string kOneWarning = "\"gfx.dat\": 0 errors, 1 warning";
 
 const SetCase kSetCases[] = {
     {"NoSetFile", [](const GameFolder& f) { f.Remove("gfx.dat"); },
@@ -194,19 +195,25 @@ const SetCase kSetCases[] = {
      [](const GameFolder& f) {
        f.WriteText("levels.lst", {"", "gone.lvl"});
      },
-     "  levels: error: none: no line of the list names a file that exists", "\"gfx.dat\": 1 error, 1 warning"},
+     "  levels: error: none: no line of the list names a file that exists", "\"gfx.dat\": 3 errors, 0 warnings"},
     {"LevelShort", [](const GameFolder& f) { f.WriteBytes("level02.lvl", std::string(100, '\0')); },
      "  level 2, \"level02.lvl\": error: Level file level02.lvl: Read beyond end of file: the file has 100 bytes",
      kOneError},
     {"LevelWithNoCellCode",
      [](const GameFolder& f) { f.WriteBytes("level01.lvl", testing_support::LevelBuilder(1).Set(4, 4, 11).bytes()); },
      "  level 1, \"level01.lvl\": error: Level file level01.lvl: cell (4, 4) holds 11", kOneError},
-    // What the game takes, though an author would want to hear of it.
+    // A list line the game skips loses a level and moves every later one up.
     {"ListLineNamesNothing",
      [](const GameFolder& f) {
        f.WriteText("levels.lst", {"gone.lvl", "level02.lvl"});
      },
-     "  line 1: \"gone.lvl\": skipped; warning: it names nothing that exists", kOneWarning},
+     "  line 1: \"gone.lvl\": error: it names nothing that exists: it is skipped", kOneError},
+    {"EmptyListLine",
+     [](const GameFolder& f) {
+       f.WriteText("levels.lst", {"level01.lvl", "", "level02.lvl"});
+     },
+     "  line 2: \"\": error: an empty line: it is skipped, so the levels after it move up", kOneError},
+    // What the game takes, though an author would want to hear of it.
     {"LongLevelName",
      [](const GameFolder& f) {
        const std::string name = "a level whose name runs past thirty.lvl";
@@ -234,11 +241,6 @@ const SetCase kSetCases[] = {
      },
      "    warning: 5 sheep needed but only 1", kOneWarning},
     // And what is no fault at all.
-    {"EmptyListLine",
-     [](const GameFolder& f) {
-       f.WriteText("levels.lst", {"level01.lvl", "", "level02.lvl"});
-     },
-     "  line 2: \"\": skipped, an empty line", "\"gfx.dat\": no fault, 0 warnings"},
     {"IntroCueOfAnotherKind",
      [](const GameFolder& f) { f.WriteBytes("numnum.wav", testing_support::VoiceFileBytes(200ms)); },
      "  line 16, numnumsound: \"numnum.wav\": ok, not a WAV, decoded by the mixer, ",
@@ -261,7 +263,9 @@ TEST_P(CheckSetCaseTest, ToldOnItsLineAndCounted) {
   const Outcome r = RunTool({"check-set", "gfx.dat"});
   EXPECT_TRUE(HasLine(r, c.line)) << r.out;
   EXPECT_EQ(Summary(r), c.summary) << r.out;
-  EXPECT_EQ(r.status, c.summary.find("no fault") != std::string::npos ? 0 : 1);
+  const bool faultless = c.summary.find("no fault") != std::string::npos ||
+                         c.summary.find(" 0 errors") != std::string::npos;
+  EXPECT_EQ(r.status, faultless ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckSetCaseTest, testing::ValuesIn(kSetCases),

@@ -87,7 +87,8 @@ TEST(LevelCommandsTest, CheckTellsWhatALevelHolds) {
                        "  cells Empty 2393 Wall 200 Door 0 Key 0 PushableBlock 0 SheepGenerator 2 Sheep 2 Snail 1 "
                        "FreezerTile 0 Player 2 FrozenTile 1\n"
                        "  player 40 40 (the last of 2 player cells)\n"
-                       "  generator 20 30 (the last of 2)\n");
+                       "  generator 20 30 (the last of 2)\n"
+                       "  note: the first view, round the player at (40, 40), shows nothing but the player\n");
 
   LevelBuilder bare(3);
   bare.Set(5, 5, rules::Sheep).Set(0, 9, rules::SheepGenerator);
@@ -155,6 +156,63 @@ TEST(LevelCommandsTest, DecompileRefusesWhatTheGameCannotLoad) {
   EXPECT_EQ(s.status, 1);
   EXPECT_NE(s.err.find("the file has 52 bytes of 2602, so cell (1, 0) and all after it are missing"), std::string::npos)
       << s.err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelCommandsTest, StrictCheckFailsALevelThatCannotBeWonOrEnd) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    LevelBuilder level;
+    int status;
+    const char* told;
+  };
+  LevelBuilder sound(1);
+  sound.Box(0, 0, 49, 49).Set(5, 5, rules::Player).Set(6, 6, rules::Sheep);
+  LevelBuilder tooFew = sound;
+  tooFew.Needed(2);
+  LevelBuilder penned = sound;
+  penned.Box(20, 20, 24, 24).Set(22, 22, rules::Sheep).Set(22, 20, rules::Door);
+  LevelBuilder emptyView(0);
+  emptyView.Set(25, 25, rules::Player);
+  const Case cases[] = {
+      {"sound.lvl", sound, 0, ""},
+      {"few.lvl", tooFew, 1, "  warning: 2 sheep needed but only 1 in the level and no generator: it cannot be won\n"},
+      {"penned.lvl", penned, 1,
+       "  warning: 1 sheep the player can never reach, past walls and doors with too few keys: (22, 22)"},
+      {"empty.lvl", emptyView, 0,
+       "  note: the first view, round the player at (25, 25), shows nothing but the player\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.level.WriteTo(dir.path() / c.name);
+    const Outcome plain = RunTool({"check", dir / c.name});
+    const Outcome strict = RunTool({"check", "--strict", dir / c.name});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(strict.status, c.status);
+    EXPECT_EQ(strict.out, plain.out);
+    EXPECT_NE(plain.out.find(c.told), std::string::npos) << plain.out;
+  }
+}
+
+TEST(LevelCommandsTest, NewWritesABlankLevelTextAndNeverReplacesAFile) {
+  TempDir dir;
+  const Outcome made = RunTool({"new", dir / "new.txt"});
+  ASSERT_EQ(made.status, 0) << made.err;
+  ASSERT_EQ(RunTool({"compile", dir / "new.txt", dir / "new.lvl"}).status, 0);
+  LevelBuilder expected(0);
+  expected.Box(0, 0, 50, 50).Set(25, 25, rules::Player);
+  EXPECT_EQ(ReadFile(dir / "new.lvl"), expected.bytes());
+
+  WriteFile(dir.path() / "mine.txt", "an author's work");
+  const Outcome refused = RunTool({"new", dir / "mine.txt"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("there is a file of that name already"), std::string::npos) << refused.err;
+  EXPECT_EQ(ReadFile(dir / "mine.txt"), "an author's work");
 }
 
 }  // namespace

@@ -73,3 +73,43 @@ TEST_F(SolveCommand, RefusesBadArgumentsAndMissingLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+// The line of `out` that starts with `start`, whole; empty if none does.
+std::string LineStarting(const std::string& out, const std::string& start) {
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with(start)) return line;
+  return {};
+}
+
+TEST_F(SolveCommand, SumsBothPlayersUpInPlainWordsAndJudgesTheLevel) {
+  const Outcome o = RunTool({"solve", level, "--tries", "4", "--both"});
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_TRUE(LineStarting(o.out, "all-seeing player: won 4 of 4; the median game ").size()) << o.out;
+  EXPECT_TRUE(LineStarting(o.out, "view-limited player: won 4 of 4; the median game ").size()) << o.out;
+  EXPECT_TRUE(LineStarting(o.out, "verdict: can be won: 4 of 4 all-seeing, 4 of 4 view-limited, median ").size())
+      << o.out;
+  EXPECT_EQ(o.out.rfind("verdict: "), o.out.find("verdict: ")) << "one verdict, for both: " << o.out;
+
+  const Outcome lost = RunTool({"solve", hopeless, "--tries", "2"});
+  EXPECT_EQ(LineStarting(lost.out, "verdict: "), "verdict: cannot be won: none of 2 games won") << lost.out;
+}
+
+TEST_F(SolveCommand, RequireFailsWhenTooFewGamesAreWon) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  };
+  const Case cases[] = {
+      {{"solve", level, "--tries", "3", "--require", "3"}, 0},
+      {{"solve", level, "--tries", "3", "--require", "4"}, 1},
+      {{"solve", level, "--tries", "2", "--both", "--require", "2"}, 0},
+      {{"solve", hopeless, "--tries", "2", "--require", "0"}, 1},  // no win at all is a failure still
+      {{"solve", level, "--require", "-1"}, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunTool(c.args).status, c.status) << testing::PrintToString(c.args);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "platform/IoError.h"
 #include "rules/GameState.h"
 #include "rules/HeadlessGame.h"
+#include "tools/authoring/LevelWarnings.h"
 #include "tools/woolbix-tool/Commands.h"
 
 namespace tool {
@@ -53,18 +54,28 @@ void Report(std::ostream& out, const std::string& fileName, const rules::GameSta
     if (s.GeneratorX == 0 || s.GeneratorY == 0) out << " (on column or row 0: it never breeds)";
     out << '\n';
   }
-  if (s.GeneratorPresent != 1 && s.SheepNeeded > s.SheepCount)
-    out << "  warning: " << int{s.SheepNeeded} << " sheep needed but only " << s.SheepCount
-        << " in the level and no generator: it cannot be won\n";
 }
 
-// False when the file is faulty; the fault goes to the error stream.
-bool CheckOne(const std::string& fileName, Streams io) {
+// The warnings of a level that loads; true when none makes it unplayable.
+// One that leaves the level playable is only a note: nothing goes wrong.
+bool Warn(std::ostream& out, const rules::GameState& s) {
+  bool playable = true;
+  for (const authoring::LevelWarning& w : authoring::LevelWarnings(s)) {
+    const bool unplayable = authoring::MakesLevelUnplayable(w.kind);
+    out << (unplayable ? "  warning: " : "  note: ") << w.text << '\n';
+    playable = playable && !unplayable;
+  }
+  return playable;
+}
+
+// False when the file is faulty, or when it is strictly judged and cannot
+// be won or end; a fault goes to the error stream.
+bool CheckOne(const std::string& fileName, bool strict, Streams io) {
   rules::HeadlessGame game;
   try {
     game.Start(fileName);
     Report(io.out, fileName, game.State);
-    return true;
+    return Warn(io.out, game.State) || !strict;
   } catch (const platform::IoError& e) {
     std::string detail;
     if (e.code() == platform::kReadBeyondEndOfFile) detail = ShortFileDetail(fileName);
@@ -81,7 +92,7 @@ bool CheckOne(const std::string& fileName, Streams io) {
 
 int CheckCommand(Arguments args, Streams io) {
   bool allGood = true;
-  for (const std::string& fileName : args.operands) allGood = CheckOne(fileName, io) && allGood;
+  for (const std::string& fileName : args.operands) allGood = CheckOne(fileName, args.Has("--strict"), io) && allGood;
   return allGood ? 0 : 1;
 }
 

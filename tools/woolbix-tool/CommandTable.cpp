@@ -17,6 +17,10 @@ constexpr OptionSpec kClock{"--clock", "MS",
 
 constexpr std::array kRunOptions{kClock};
 
+constexpr std::array kCheckOptions{
+    OptionSpec{"--strict", "", "Exit with status 1 for a level that cannot be won or has sheep out of reach, too."},
+};
+
 constexpr std::array kSolveOptions{
     kClock,
     OptionSpec{"--tries", "N",
@@ -24,6 +28,12 @@ constexpr std::array kSolveOptions{
                1, 100'000},
     OptionSpec{"--script", "FILE", "Write the moves of the quickest win to FILE as a run script."},
     OptionSpec{"--view", "", "Play as a person does, seeing only what the game's view has shown."},
+    OptionSpec{"--both", "",
+               "Play every clock with each player in turn, the all-seeing one and the view-limited one, as the "
+               "levels' measure does; the view-limited player's games stop after 2400 ticks unless --max-ticks "
+               "says otherwise."},
+    OptionSpec{"--require", "WINS",
+               "Exit with status 1 unless each player won at least WINS of the games (0 to 100000).", 0, 100'000},
     OptionSpec{"--horizon", "TICKS", "How far ahead each plan is played out on a copy of the game (1 to 1000).", 1,
                1000},
     OptionSpec{"--max-ticks", "TICKS", "Give a game up as unfinished after TICKS ticks (1 to 10000000).", 1,
@@ -44,13 +54,33 @@ constexpr std::array kRenderOptions{
 constexpr std::array kCommands{
     CommandSpec{"compile", "TEXT OUT", 2, 2, {}, "", "Turn a level text into a level file."},
     CommandSpec{"decompile", "LEVEL", 1, 1, {}, "> TEXT", "Write a level file as level text on standard output."},
-    CommandSpec{"check", "LEVEL...", 1, -1, {}, "", "Load each level as the game does and tell what it holds."},
+    CommandSpec{"check", "LEVEL...", 1, -1, kCheckOptions, "",
+                "Load each level as the game does and tell what it holds, with a warning for what loads but is "
+                "likely a slip: fewer sheep than needed and no generator that breeds (it cannot be won), sheep the "
+                "player can never reach past walls and doors with too few keys, a first view that shows nothing "
+                "but the player."},
+    CommandSpec{"new",
+                "OUT",
+                1,
+                1,
+                {},
+                "",
+                "Write a new level text to OUT, a file not there yet: walls round the edge, the player in the "
+                "middle, no sheep needed."},
     CommandSpec{"run", "LEVEL", 1, 1, kRunOptions, "< SCRIPT",
                 "Play a level on the rules alone, from a script of key presses and ticks on standard input, "
                 "printing each event of the rules."},
     CommandSpec{"solve", "LEVEL", 1, 1, kSolveOptions, "",
-                "The automatic player: can the level be won? Prints a line a game, and after several tries the "
-                "win rate and the figures."},
+                "The automatic players: can the level be won? A line a game: its clock, won, lost or unfinished "
+                "(still going when the player gave up), the sheep eaten and needed, its length in ticks (a tick is "
+                "half a second), how often the player went back to try another move, the tick at which the sheep "
+                "needed were eaten (the quota), and \"table full\" when it ended on a full sheep table (255 "
+                "sheep). After several tries, for each player, the win rate, the median and longest game and the "
+                "median time from the quota to the end, then one line of the same in plain words; last the "
+                "verdict against the measure every bundled level meets (docs/levels.md): at least 45 wins in 50, "
+                "a median game under 6 minutes and the longest under 15, under 2 minutes from the quota to the "
+                "end, and no game on a full table or unfinished. \"cannot end\" means more games unfinished than "
+                "the measure allows to be lost."},
     CommandSpec{"render", "LEVEL", 1, 1, kRenderOptions, "",
                 "Draw a level with a graphics set's tiles, whole or as its first view.", true},
     CommandSpec{"check-set",

@@ -32,6 +32,8 @@ int CompileCommand(Arguments args, Streams io);
 int DecompileCommand(Arguments args, Streams io);
 // Loads level files as the game does and tells what each holds.
 int CheckCommand(Arguments args, Streams io);
+// A blank level text, in a file not there yet.
+int NewCommand(Arguments args, Streams io);
 
 // A command this build has: its name in the table of commands, and its code.
 struct CommandEntry {
@@ -41,7 +43,7 @@ struct CommandEntry {
 
 using CommandTable = std::span<const CommandEntry>;
 
-// run, compile, decompile, check and solve: the commands that need nothing
+// run, compile, decompile, check, new and solve: the commands that need nothing
 // but the rules.
 CommandTable RulesCommands();
 

@@ -16,6 +16,7 @@ constexpr std::array kCommands{
     CommandEntry{"compile", CompileCommand},
     CommandEntry{"decompile", DecompileCommand},
     CommandEntry{"check", CheckCommand},
+    CommandEntry{"new", NewCommand},
     CommandEntry{"solve", SolveCommand},
 };
 

@@ -6,11 +6,14 @@
 // gave up; Q the tick at which the sheep needed were eaten, or -), with
 // " table full" after it when the level ended on a full sheep table, and
 // with several tries "win rate W/N (P%)" and "ticks median M longest L after
-// quota median A" (the median over the games that reached the quota). With
-// --view the player sees only what the game's view has shown. With --script FILE the
+// quota median A" (the median over the games that reached the quota), then
+// the same in plain words and, last, the verdict against the levels'
+// measure. With --view the player sees only what the game's view has shown;
+// with --both each player plays every clock in turn. With --script FILE the
 // quickest win goes to FILE and "script FILE clock MS" tells the clock to
-// replay it at. Exit status: 0 when some try won; 1 when none did, the level
-// cannot be loaded or the script not written; 2 for bad arguments.
+// replay it at. Exit status: 0 when some try won (and, with --require W,
+// every player won at least W); 1 when not, the level cannot be loaded or
+// the script not written; 2 for bad arguments.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -27,6 +30,7 @@
 #include "tools/solver/Evaluation.h"
 #include "tools/solver/Script.h"
 #include "tools/solver/Solver.h"
+#include "tools/solver/Verdict.h"
 #include "tools/solver/ViewPlayer.h"
 #include "tools/woolbix-tool/Commands.h"
 
@@ -41,6 +45,9 @@ struct SolveArguments {
   std::optional<std::string> scriptFile;
   bool trace = false;
   bool view = false;
+  bool both = false;
+  int require = 0;  // wins each player must reach
+  bool maxTicksGiven = false;
   int threads = 0;
   solver::SolveOptions options;
 };
@@ -53,6 +60,9 @@ SolveArguments Parse(Arguments args) {
   if (args.Has("--script")) parsed.scriptFile = args.Text("--script");
   parsed.trace = args.Has("--trace");
   parsed.view = args.Has("--view");
+  parsed.both = args.Has("--both");
+  parsed.require = static_cast<int>(args.Number("--require", 0));
+  parsed.maxTicksGiven = args.Has("--max-ticks");
   parsed.threads = static_cast<int>(args.Number("--threads", 0));
   solver::SolveOptions& o = parsed.options;
   o.planner.horizon = static_cast<int>(args.Number("--horizon", o.planner.horizon));
@@ -73,26 +83,26 @@ void PrintResult(std::ostream& out, const solver::SolveResult& r) {
   out << '\n';
 }
 
-int Median(std::vector<int> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-void PrintFigures(std::ostream& out, const std::vector<solver::SolveResult>& results) {
-  std::vector<int> ticks;
-  std::vector<int> afterQuota;
-  for (const solver::SolveResult& r : results) {
-    ticks.push_back(r.ticks);
-    if (r.quotaTick >= 0 && r.over) afterQuota.push_back(r.ticks - r.quotaTick);
-  }
-  out << "ticks median " << Median(ticks) << " longest " << *std::max_element(ticks.begin(), ticks.end())
-      << " after quota median ";
-  if (afterQuota.empty())
+void PrintFigures(std::ostream& out, const solver::Figures& f) {
+  out << "ticks median " << f.medianTicks << " longest " << f.longestTicks << " after quota median ";
+  if (f.medianAfterQuota < 0)
     out << '-';
   else
-    out << Median(afterQuota);
+    out << f.medianAfterQuota;
   out << '\n';
+}
+
+// Playing both, the view-limited player stops where the levels' measure
+// stops it, unless told otherwise.
+constexpr int kViewMeasureTicks = 2400;
+
+std::vector<solver::SolveResult> Play(const SolveArguments& run, solver::PlayerKind player) {
+  solver::SolveOptions options = run.options;
+  if (player == solver::PlayerKind::kViewLimited && run.both && !run.maxTicksGiven)
+    options.maxTicks = kViewMeasureTicks;
+  return solver::SolveAll(run.levelFile, solver::TryClocks(run.clock, run.tries), options,
+                          player == solver::PlayerKind::kViewLimited ? solver::SolveInView : solver::Solve,
+                          run.threads);
 }
 
 // One line a tick: what the player saw, chose and expects.
@@ -126,33 +136,41 @@ int SolveCommand(Arguments args, Streams io) {
   SolveArguments run = Parse(args);
   if (run.trace)
     run.options.onDecision = [&io](const solver::Simulation& sim, const solver::Rollout& r) { Trace(io.err, sim, r); };
-  std::vector<solver::SolveResult> results;
   std::unique_ptr<platform::SafeWriter> scriptFile;
   try {
     scriptFile = OpenScriptFile(run);
   } catch (...) {
     return ReportCommandError(io.err);
   }
-  try {
-    results = solver::SolveAll(run.levelFile, solver::TryClocks(run.clock, run.tries), run.options,
-                               run.view ? solver::SolveInView : solver::Solve, run.threads);
-  } catch (const std::exception& e) {
-    io.out.flush();
-    io.err << "error: " << e.what() << '\n';
-    return 1;
-  }
-  // The quickest win makes the shortest script.
+  std::vector<solver::PlayerKind> players;
+  if (run.both || !run.view) players.push_back(solver::PlayerKind::kAllSeeing);
+  if (run.both || run.view) players.push_back(solver::PlayerKind::kViewLimited);
+  // Each player's games, kept whole: the quickest win points into them.
+  std::vector<std::vector<solver::SolveResult>> games;
+  std::vector<solver::PlayerFigures> figures;
   const solver::SolveResult* quickest = nullptr;
-  int wins = 0;
-  for (const solver::SolveResult& r : results) {
-    PrintResult(io.out, r);
-    if (!r.won) continue;
-    ++wins;
-    if (quickest == nullptr || r.ticks < quickest->ticks) quickest = &r;
+  bool enoughWins = true;
+  for (const solver::PlayerKind player : players) {
+    try {
+      games.push_back(Play(run, player));
+    } catch (const std::exception& e) {
+      io.out.flush();
+      io.err << "error: " << e.what() << '\n';
+      return 1;
+    }
+    for (const solver::SolveResult& r : games.back()) {
+      PrintResult(io.out, r);
+      if (r.won && (quickest == nullptr || r.ticks < quickest->ticks)) quickest = &r;
+    }
+    const solver::Figures f = solver::FiguresOf(games.back());
+    figures.push_back({player, f});
+    enoughWins = enoughWins && f.won >= run.require;
+    if (run.tries == 1) continue;
+    io.out << "win rate " << f.won << '/' << run.tries << " (" << (100 * f.won + run.tries / 2) / run.tries << "%)\n";
+    PrintFigures(io.out, f);
+    io.out << solver::Summary(player, f) << '\n';
   }
-  if (run.tries > 1)
-    io.out << "win rate " << wins << '/' << run.tries << " (" << (100 * wins + run.tries / 2) / run.tries << "%)\n";
-  if (run.tries > 1) PrintFigures(io.out, results);
+  if (run.tries > 1) io.out << "verdict: " << solver::Judge(figures).text << '\n';
   if (quickest == nullptr) return 1;
   if (run.scriptFile) {
     try {
@@ -162,7 +180,7 @@ int SolveCommand(Arguments args, Streams io) {
     }
     io.out << "script " << *run.scriptFile << " clock " << quickest->clock << '\n';
   }
-  return 0;
+  return enoughWins ? 0 : 1;
 }
 
 }  // namespace tool

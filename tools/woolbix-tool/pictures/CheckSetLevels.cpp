@@ -36,12 +36,12 @@ void TellListLines(const std::string& listFile, SetReport& report) {
   for (int number = 1; !file.Eof() && accepted < frontend::kMaxLevels; ++number) {
     const std::string line = file.ReadLine();
     const std::string item = "line " + std::to_string(number) + ": " + Named(line, lookup);
+    // A skipped line is a level lost, and every level after it a number down.
     if (line.empty()) {
-      report.Note(item, "skipped, an empty line");
+      report.Tell(Finding{.item = item, .faults = {"an empty line: it is skipped, so the levels after it move up"}});
     } else if (!lookup.Exists(line)) {
       report.Tell(Finding{.item = item,
-                          .verdict = "skipped",
-                          .warnings = {"it names nothing that exists, so the levels after it move up"}});
+                          .faults = {"it names nothing that exists: it is skipped, so the levels after it move up"}});
     } else {
       Finding f{.item = item, .detail = "level " + std::to_string(++accepted)};
       if (line.size() > kOldNameLimit)

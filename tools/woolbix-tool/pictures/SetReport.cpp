@@ -39,7 +39,8 @@ void SetReport::Detail(const std::string& line) {
 
 int SetReport::Finish(const std::string& setFile) {
   out_ << Quoted(setFile) << ": ";
-  if (faults_ == 0)
+  // "no fault" is a promise that nothing will go wrong: warnings break it too.
+  if (faults_ == 0 && warnings_ == 0)
     out_ << "no fault";
   else
     out_ << Plural(faults_, "error");
