@@ -101,7 +101,7 @@ struct Search {
         top(keys ? kMaxKeys : std::min<int>(s.KeysHeld, kMaxKeys)),
         cells(s.Grid.cells.data()),
         player(At(s.PlayerX, s.PlayerY)) {
-    for (std::size_t i = 0; i < kCells; ++i) inLevel[i] = kInLevel[i] ? cells[i] : rules::Wall;
+    for (std::size_t i = 0; i < kCells; ++i) inLevel[i] = kInLevel[i] ? cells[i] : std::uint8_t{rules::Wall};
     std::fill_n(best.begin(), static_cast<std::size_t>((top + 1) * kCells), kUnreachable);
   }
   const rules::GameState& state;
