@@ -1,10 +1,10 @@
 #include "frontend/GameSoundPlayers.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "platform/ByteFile.h"
+#include "platform/Error.h"
 #include "platform/sound/MixerSoundPlayer.h"
 #include "platform/sound/SoundFileCheck.h"
 
@@ -79,8 +79,8 @@ class LaterSoundPlayer final : public platform::SoundPlayer {
       Player().Open(pending.fileName, pending.kind);
     } catch (const std::exception& error) {
       refused_ = true;
-      report(std::runtime_error("Can't open the sound \"" + pending.fileName + "\" for " + kCueNames[index_] + ": " +
-                                error.what()));
+      report(platform::Error("Can't open the sound \"" + pending.fileName + "\" for " + kCueNames[index_] + ": " +
+                             error.what()));
     }
   }
 
@@ -137,7 +137,7 @@ void GameSoundPlayers::StartSystem() {
   } catch (const std::exception& error) {
     for (auto& player : started_players_) player.reset();
     system_.reset();
-    report_(std::runtime_error(std::string("The game plays without sound: ") + error.what()));
+    report_(platform::Error(std::string("The game plays without sound: ") + error.what()));
   }
   for (auto& player : started_players_) player = std::make_unique<SilentSoundPlayer>();
 }

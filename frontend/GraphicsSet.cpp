@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -23,8 +22,8 @@ namespace frontend {
 
 namespace {
 
-std::string PictureFailure(const std::string& fileName, const std::string& reason) {
-  return "Can't load the picture \"" + fileName + "\": " + reason;
+platform::Error PictureFailure(const std::string& fileName, const std::string& cause, int code = platform::kNoIoCode) {
+  return platform::Error("Can't load the picture \"" + fileName + "\": " + cause, code, fileName, cause);
 }
 
 std::int64_t LittleEndian(const QByteArray& bytes, int at, int size) {
@@ -60,7 +59,7 @@ QByteArray PictureBytes(const std::string& fileName) {
   try {
     return QByteArray::fromStdString(platform::ReadWholeFile(platform::ResolveFileName(fileName)));
   } catch (const platform::IoError& error) {
-    throw std::runtime_error(PictureFailure(fileName, platform::CauseText(error)));
+    throw PictureFailure(fileName, error.cause(), error.code());
   }
 }
 
@@ -89,9 +88,10 @@ std::optional<QImage> MetafileIn(QIODevice* file, const std::string& fileName) {
   const QByteArray bytes = file->read(kMaxMetafileBytes + 1);
   if (!LooksLikeMetafile(bytes)) return std::nullopt;
   try {
-    return RenderMetafile(bytes);
+    // The final screen shows it in the view's place, from its top-left corner.
+    return RenderMetafile(bytes, QSize(kViewPixels, kViewPixels));
   } catch (const std::exception& error) {
-    throw std::runtime_error(PictureFailure(fileName, error.what()));
+    throw PictureFailure(fileName, error.what());
   }
 }
 
@@ -121,26 +121,24 @@ QImage LoadPicture(const std::string& fileName, PictureUse use) {
   // Read through the checked open, never by Qt from the name: Qt would wait
   // for ever on a FIFO and read a device without end.
   QByteArray bytes = PictureBytes(fileName);
-  if (BitmapCutShort(bytes))
-    throw std::runtime_error(PictureFailure(fileName, platform::IoErrorText(platform::kReadBeyondEndOfFile)));
+  if (BitmapCutShort(bytes)) throw PictureFailure(fileName, platform::IoErrorText(platform::kReadBeyondEndOfFile));
   QBuffer file(&bytes);
   file.open(QIODevice::ReadOnly);
   const QByteArray format = PictureFormat(file, fileName);
   if (!format.isEmpty() && !Allowed(format, use))
-    throw std::runtime_error(
-        PictureFailure(fileName, "it is a " + format.toUpper().toStdString() + " picture: " + KindsAllowed(use)));
+    throw PictureFailure(fileName, "it is a " + format.toUpper().toStdString() + " picture: " + KindsAllowed(use));
   // What no reader recognised is refused unread, unless it is a metafile.
   QImageReader reader(&file, format);
   reader.setAutoDetectImageFormat(false);
   // The header's size, before a pixel is decoded.
   if (const QSize size = reader.size(); size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-    throw std::runtime_error(PictureFailure(
-        fileName, SizeText(size) + ", larger than a picture may be (" + std::to_string(kMaxPictureSide) + " a side)"));
+    throw PictureFailure(
+        fileName, SizeText(size) + ", larger than a picture may be (" + std::to_string(kMaxPictureSide) + " a side)");
   QImage picture = reader.read();
   if (picture.isNull()) {
     if (use == PictureUse::FinalPicture)
       if (std::optional<QImage> drawn = MetafileIn(reader.device(), fileName)) return *drawn;
-    throw std::runtime_error(PictureFailure(fileName, platform::ToDataText(reader.errorString())));
+    throw PictureFailure(fileName, platform::ToDataText(reader.errorString()));
   }
   return picture;
 }

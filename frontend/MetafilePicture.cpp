@@ -1,15 +1,16 @@
 #include "frontend/MetafilePicture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
+#include "platform/Error.h"
 
 #include "platform/SharedLibrary.h"
 
@@ -50,7 +51,7 @@ Wmf OpenWmf() {
 // The library, opened by the first metafile; throws when it cannot be.
 const Wmf& Library() {
   static const Wmf wmf = OpenWmf();
-  if (!wmf.Missing.empty()) throw std::runtime_error("metafiles cannot be drawn here: " + wmf.Missing);
+  if (!wmf.Missing.empty()) throw platform::Error("metafiles cannot be drawn here: " + wmf.Missing);
   return wmf;
 }
 
@@ -71,7 +72,7 @@ const char* Reason(wmf_error_t error) {
 }
 
 void Check(wmf_error_t error) {
-  if (error != wmf_E_None) throw std::runtime_error(Reason(error));
+  if (error != wmf_E_None) throw platform::Error(Reason(error));
 }
 
 struct ApiDeleter {
@@ -125,7 +126,7 @@ Api MakeApi(FontTables& fonts) {
 class MemoryStream {
  public:
   MemoryStream() : file_(open_memstream(&buffer_, &size_)) {
-    if (file_ == nullptr) throw std::runtime_error("out of memory");
+    if (file_ == nullptr) throw platform::Error("out of memory");
   }
   ~MemoryStream() {
     if (file_ != nullptr) std::fclose(file_);
@@ -137,7 +138,7 @@ class MemoryStream {
   QByteArray Close() {
     const bool written = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!written) throw std::runtime_error("out of memory");
+    if (!written) throw platform::Error("out of memory");
     return QByteArray(buffer_, static_cast<qsizetype>(size_));
   }
 
@@ -146,6 +147,26 @@ class MemoryStream {
   std::size_t size_ = 0;
   FILE* file_;
 };
+
+// The records after the headers, up to the end record or the end of the
+// bytes; libwmf tells what is damaged about them.
+qint64 RecordCount(const QByteArray& bytes) {
+  int at = Word(bytes, 0) == 0xCDD7 && Word(bytes, 2) == 0x9AC6 ? 22 : 0;  // the placeable header
+  if (at + 18 > bytes.size()) return 0;
+  at += static_cast<int>(Word(bytes, at + 2)) * 2;
+  qint64 records = 0;
+  while (at + 6 <= bytes.size()) {
+    const qint64 words = Word(bytes, at) | static_cast<qint64>(Word(bytes, at + 2)) << 16;
+    if (Word(bytes, at + 4) == 0 || words < 3 || words > (bytes.size() - at) / 2) break;
+    ++records;
+    at += static_cast<int>(words * 2);
+  }
+  return records;
+}
+
+std::string SizeText(unsigned width, unsigned height) {
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
 
 }  // namespace
 
@@ -156,8 +177,8 @@ bool LooksLikeMetafile(const QByteArray& bytes) {
   return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
 }
 
-QImage RenderMetafile(const QByteArray& bytes) {
-  if (bytes.size() > kMaxMetafileBytes) throw std::runtime_error("a metafile larger than 16 MiB");
+QImage RenderMetafile(const QByteArray& bytes, QSize shown) {
+  if (bytes.size() > kMaxMetafileBytes) throw platform::Error("a metafile larger than 16 MiB");
   // Declared in this order so that the library's handle, which may still
   // write to the stream when it goes, goes first.
   FontTables fonts;
@@ -170,10 +191,23 @@ QImage RenderMetafile(const QByteArray& bytes) {
   Check(wmf.scan(api.get(), 0, &box));
   unsigned width = 0, height = 0;
   Check(wmf.display_size(api.get(), &width, &height, kPixelsPerInch, kPixelsPerInch));
-  if (width == 0 || height == 0) throw std::runtime_error("an empty metafile");
+  if (width == 0 || height == 0) throw platform::Error("an empty metafile");
   if (width > kMaxMetafileSide || height > kMaxMetafileSide)
-    throw std::runtime_error(std::to_string(width) + " x " + std::to_string(height) +
-                             " pixels, larger than a picture may be (" + std::to_string(kMaxMetafileSide) + " a side)");
+    throw platform::Error(SizeText(width, height) + ", larger than a picture may be (" +
+                          std::to_string(kMaxMetafileSide) + " a side)");
+  // libwmf fills a shape pixel by pixel, whether or not its canvas holds the
+  // pixel, so any record may cost the whole picture's pixels.
+  const qint64 records = RecordCount(bytes);
+  if (records > kMaxMetafileRecords || records * width * height > kMaxMetafilePaint)
+    throw platform::Error(std::to_string(records) + " records over " + SizeText(width, height) +
+                          ", more than a picture may take to draw");
+  // Only what is shown is kept.
+  const unsigned drawnWidth = std::min(width, static_cast<unsigned>(std::max(1, shown.width())));
+  const unsigned drawnHeight = std::min(height, static_cast<unsigned>(std::max(1, shown.height())));
+  box.BR.x = box.TL.x + (box.BR.x - box.TL.x) * drawnWidth / width;
+  box.BR.y = box.TL.y + (box.BR.y - box.TL.y) * drawnHeight / height;
+  width = drawnWidth;
+  height = drawnHeight;
   wmf_gd_t* device = WMF_GD_GetData(api.get());
   device->type = wmf_gd_png;
   device->flags |= WMF_GD_OUTPUT_FILE;
@@ -185,7 +219,7 @@ QImage RenderMetafile(const QByteArray& bytes) {
   wmf.mem_close(api.get());
   api.reset();  // finishes the PNG
   QImage picture = QImage::fromData(png.Close(), "PNG");
-  if (picture.isNull()) throw std::runtime_error("a metafile that cannot be drawn");
+  if (picture.isNull()) throw platform::Error("a metafile that cannot be drawn");
   return picture.convertToFormat(QImage::Format_RGB32);
 }
 

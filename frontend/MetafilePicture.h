@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 namespace frontend {
 
@@ -16,8 +17,15 @@ inline constexpr int kMaxMetafileSide = 4096;
 // placeable header that gives its size.
 bool LooksLikeMetafile(const QByteArray& bytes);
 
-// Throws std::runtime_error with the reason when the metafile cannot be
-// drawn.
-QImage RenderMetafile(const QByteArray& bytes);
+// Drawing is budgeted: every record may paint the whole picture, so the
+// records times the picture's pixels are bounded (about half a second of
+// drawing), and so is the count of records.
+inline constexpr qint64 kMaxMetafileRecords = 10'000;
+inline constexpr qint64 kMaxMetafilePaint = qint64{1} << 27;
+
+// Draws the picture's top-left part of at most `shown` pixels, all that is
+// ever seen of it. Throws platform::Error with the reason when the
+// metafile cannot be drawn, or would take more than the budget.
+QImage RenderMetafile(const QByteArray& bytes, QSize shown = QSize(kMaxMetafileSide, kMaxMetafileSide));
 
 }  // namespace frontend

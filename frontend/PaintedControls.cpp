@@ -45,7 +45,10 @@ QImage TImage::Picture() const { return ShrinkBack(picture_, devicePixels_); }
 
 void TImage::SetPicture(const QImage& picture) {
   devicePixels_ = CurrentZoom().DevicePixels();
-  picture_ = BlowUp(picture, devicePixels_);
+  // A box of a fixed size shows its picture's top-left part: only that is
+  // kept and enlarged (a zoom of 4 made a gigabyte of a large picture).
+  const QSize kept = autoSize_ ? picture.size() : picture.size().boundedTo(Bounds().size());
+  picture_ = BlowUp(kept == picture.size() ? picture : picture.copy(QRect(QPoint(0, 0), kept)), devicePixels_);
   if (autoSize_ && !picture.isNull()) SetBounds(QRect(Bounds().topLeft(), picture.size()));
   Invalidate();
 }

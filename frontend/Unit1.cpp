@@ -79,6 +79,10 @@ TForm1::TForm1(GameSession& session, FormPlatform platform)
 }
 
 TForm1::~TForm1() {
+  // What the window's own end sends it (hidden, no longer active) is no news
+  // for the parts that watch it: they would call back a window half gone.
+  removeEventFilter(aids_);
+  removeEventFilter(scaled_);
   // The event cues stay open to the end; the intro cues are closed already.
   CloseCue(Sounds.munchiessound);
   CloseCue(Sounds.numnumsound);

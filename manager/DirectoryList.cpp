@@ -56,7 +56,7 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
   return directory.ends_with('/') ? directory + name : directory + '/' + name;
 }
 
-void EnterDirectory(const std::string& directory, const platform::SysCalls& sys) {
+void EnterDirectory(const std::string& directory, platform::SysCalls& sys) {
   if (sys.Chdir(directory.c_str()) != 0) throw platform::IoError(platform::IoCodeFromErrno(errno), directory);
 }
 
@@ -68,7 +68,7 @@ QString DriveOf(const QString& path) {
   return QDir::rootPath();
 }
 
-DirectoryList::DirectoryList(QWidget* parent, const platform::SysCalls& sys)
+DirectoryList::DirectoryList(QWidget* parent, platform::SysCalls& sys)
     : QTreeView(parent), sys_(sys), drive_(DriveOf(QDir::currentPath())), directory_(platform::CurrentDirectory()) {
   if (directory_.empty()) directory_ = platform::ToFileName(QDir::currentPath());
   setModel(&model_);

@@ -19,7 +19,7 @@ class DirectoryList final : public QTreeView {
  public:
   // Starts at the program's current directory, on its drive; moves through
   // the system calls given.
-  explicit DirectoryList(QWidget* parent, const platform::SysCalls& sys = platform::RealSysCalls());
+  explicit DirectoryList(QWidget* parent, platform::SysCalls& sys = platform::RealSysCalls());
   ~DirectoryList() override;
 
   // The current directory, a full path: as a text to show, and as the file
@@ -55,7 +55,7 @@ class DirectoryList final : public QTreeView {
   // The subdirectories of the current one, hidden ones too, by name.
   std::vector<std::string> Subdirectories() const;
 
-  const platform::SysCalls& sys_;
+  platform::SysCalls& sys_;
   QString drive_;
   std::string directory_;
   std::map<QString, std::string> lastDirectoryOn_;

@@ -25,7 +25,7 @@ struct Entry {
   std::string name;
 };
 
-bool IsRegularFile(const std::string& path, const platform::SysCalls& sys) {
+bool IsRegularFile(const std::string& path, platform::SysCalls& sys) {
   struct stat info {};
   return sys.Stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
@@ -33,7 +33,7 @@ bool IsRegularFile(const std::string& path, const platform::SysCalls& sys) {
 // The directory's files that the mask matches, hidden ones left out, by
 // their names as bytes: Qt's own listing leaves out a name that is not
 // UTF-8, and a set written on the old platform has code page 1252 names.
-std::vector<Entry> MatchingFiles(const std::string& directory, const QStringList& mask, const platform::SysCalls& sys) {
+std::vector<Entry> MatchingFiles(const std::string& directory, const QStringList& mask, platform::SysCalls& sys) {
   std::vector<QRegularExpression> patterns;
   for (const QString& pattern : mask)
     patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern),
@@ -56,7 +56,7 @@ std::vector<Entry> MatchingFiles(const std::string& directory, const QStringList
 
 }  // namespace
 
-FileList::FileList(QWidget* parent, QStringList mask, const platform::SysCalls& sys)
+FileList::FileList(QWidget* parent, QStringList mask, platform::SysCalls& sys)
     : QListView(parent),
       sys_(sys),
       mask_(std::move(mask)),

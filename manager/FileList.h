@@ -16,7 +16,7 @@ namespace woolart {
 class FileList final : public QListView {
  public:
   // Reads folders through the system calls given.
-  FileList(QWidget* parent, QStringList mask, const platform::SysCalls& sys = platform::RealSysCalls());
+  FileList(QWidget* parent, QStringList mask, platform::SysCalls& sys = platform::RealSysCalls());
   ~FileList() override;
 
   // The directory listed, a full path.
@@ -44,7 +44,7 @@ class FileList final : public QListView {
   void PickChanged();
   void RaiseChange();
 
-  const platform::SysCalls& sys_;
+  platform::SysCalls& sys_;
   QStringList mask_;
   QString directory_;
   std::string directoryPath_;  // directory_ as the file system's bytes

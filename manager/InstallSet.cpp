@@ -38,9 +38,10 @@ std::string FileInDirectory(const std::string& directory, const std::string& nam
 }
 
 EmptySetError::EmptySetError(const std::string& setFile)
-    : std::runtime_error("The graphics set file " + BaseNameOf(setFile) + " is empty and was not installed") {}
+    : platform::Error("The graphics set file " + BaseNameOf(setFile) + " is empty and was not installed",
+                      platform::kNoIoCode, setFile, "it is empty") {}
 
-void InstallSetFile(const std::string& setFile, const std::string& gfxDat, const platform::SysCalls& sys) {
+void InstallSetFile(const std::string& setFile, const std::string& gfxDat, platform::SysCalls& sys) {
   platform::ByteFile source(setFile, platform::OpenMode::kRead, sys);
   std::uint8_t chunk[4096];
   std::size_t got = source.Read(chunk);

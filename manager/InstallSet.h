@@ -2,9 +2,9 @@
 // is at every moment either the old set or the whole new one, byte for byte.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
+#include "platform/Error.h"
 #include "platform/SysCalls.h"
 
 namespace woolart {
@@ -14,7 +14,7 @@ namespace woolart {
 std::string FileInDirectory(const std::string& directory, const std::string& name);
 
 // A set file with no bytes at all: installing it would leave the game no set.
-class EmptySetError : public std::runtime_error {
+class EmptySetError : public platform::Error {
  public:
   explicit EmptySetError(const std::string& setFile);
 };
@@ -32,6 +32,6 @@ class EmptySetError : public std::runtime_error {
 // not writable, a writable gfx.dat is written in place, which is not atomic.
 // A failure or refusal throws a platform::WriteError naming gfx.dat.
 void InstallSetFile(const std::string& setFile, const std::string& gfxDat,
-                    const platform::SysCalls& sys = platform::RealSysCalls());
+                    platform::SysCalls& sys = platform::RealSysCalls());
 
 }  // namespace woolart

@@ -70,7 +70,7 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const
 
 }  // namespace
 
-TForm1::TForm1(platform::MessageBoxes& boxes, const platform::SysCalls& sys)
+TForm1::TForm1(platform::MessageBoxes& boxes, platform::SysCalls& sys)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       sys_(sys),

@@ -23,7 +23,7 @@ class TForm1 final : public QWidget {
  public:
   // Creating the window runs FormCreate. The boxes and the system calls are
   // the seams that tests answer and break.
-  explicit TForm1(platform::MessageBoxes& boxes, const platform::SysCalls& sys = platform::RealSysCalls());
+  explicit TForm1(platform::MessageBoxes& boxes, platform::SysCalls& sys = platform::RealSysCalls());
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -64,7 +64,7 @@ class TForm1 final : public QWidget {
     return [this, handler](auto&&...) { errorReport_.Run(this, [&] { handler(); }); };
   }
 
-  const platform::SysCalls& sys_;
+  platform::SysCalls& sys_;
   platform::ErrorReport errorReport_;
 };
 

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-ByteFile::ByteFile(const std::string& name, OpenMode mode, const SysCalls& sys) : sys_(&sys) { Open(name, mode); }
+ByteFile::ByteFile(const std::string& name, OpenMode mode, SysCalls& sys) : sys_(&sys) { Open(name, mode); }
 
 ByteFile::ByteFile(ByteFile&& other) noexcept
     : sys_(other.sys_),
@@ -119,7 +119,7 @@ std::string TooLargeText(std::size_t maxBytes) {
   return "it is larger than " + SizeText(maxBytes) + ", more than any data file needs";
 }
 
-std::string ReadWholeFile(const std::string& name, const SysCalls& sys, std::size_t maxBytes) {
+std::string ReadWholeFile(const std::string& name, SysCalls& sys, std::size_t maxBytes) {
   ByteFile file(name, OpenMode::kRead, sys);
   std::string bytes;
   std::uint8_t chunk[4096];

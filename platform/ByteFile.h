@@ -18,8 +18,8 @@ enum class OpenMode {
 
 class ByteFile {
  public:
-  explicit ByteFile(const SysCalls& sys = RealSysCalls()) : sys_(&sys) {}
-  ByteFile(const std::string& name, OpenMode mode, const SysCalls& sys = RealSysCalls());
+  explicit ByteFile(SysCalls& sys = RealSysCalls()) : sys_(&sys) {}
+  ByteFile(const std::string& name, OpenMode mode, SysCalls& sys = RealSysCalls());
   ByteFile(const ByteFile&) = delete;
   ByteFile& operator=(const ByteFile&) = delete;
   ByteFile(ByteFile&& other) noexcept;
@@ -45,7 +45,7 @@ class ByteFile {
   bool Fill();
   [[noreturn]] void Fail(int err) const;
 
-  const SysCalls* sys_;
+  SysCalls* sys_;
   int fd_ = -1;
   std::string name_;
   std::uint8_t buffer_[4096];
@@ -62,7 +62,7 @@ std::string TooLargeText(std::size_t maxBytes);
 
 // Reads a whole file of bytes (opened for reading only); one past maxBytes
 // is refused with an IoError that says so.
-std::string ReadWholeFile(const std::string& name, const SysCalls& sys = RealSysCalls(),
+std::string ReadWholeFile(const std::string& name, SysCalls& sys = RealSysCalls(),
                           std::size_t maxBytes = kMaxDataFileBytes);
 
 }  // namespace platform

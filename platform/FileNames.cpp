@@ -18,7 +18,7 @@ bool HasHighBytes(const std::string& name) {
   return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-std::unordered_map<std::string, std::string> ReadFolder(const std::string& dir, const SysCalls& sys) {
+std::unordered_map<std::string, std::string> ReadFolder(const std::string& dir, SysCalls& sys) {
   std::unordered_map<std::string, std::string> byUpperName;
   for (std::string& name : FolderEntryNames(dir, sys)) {
     auto [at, added] = byUpperName.try_emplace(UpperCase(name), name);
@@ -91,13 +91,13 @@ std::string FileLookup::Resolve(const std::string& name) {
 
 bool FileLookup::Exists(const std::string& name) { return !name.empty() && EntryAt(Resolve(name)); }
 
-std::string ResolveFileName(const std::string& name, const SysCalls& sys) { return FileLookup(sys).Resolve(name); }
+std::string ResolveFileName(const std::string& name, SysCalls& sys) { return FileLookup(sys).Resolve(name); }
 
 std::string CurrentDirectory() {
   std::unique_ptr<char, void (*)(void*)> path(::getcwd(nullptr, 0), std::free);
   return path ? std::string(path.get()) : std::string();
 }
 
-bool EntryExists(const std::string& name, const SysCalls& sys) { return FileLookup(sys).Exists(name); }
+bool EntryExists(const std::string& name, SysCalls& sys) { return FileLookup(sys).Exists(name); }
 
 }  // namespace platform

@@ -19,7 +19,7 @@ namespace platform {
 // are taken as they were when first read.
 class FileLookup {
  public:
-  explicit FileLookup(const SysCalls& sys = RealSysCalls()) : sys_(&sys) {}
+  explicit FileLookup(SysCalls& sys = RealSysCalls()) : sys_(&sys) {}
   // The name of an existing entry that `name` refers to, or `name` unchanged.
   std::string Resolve(const std::string& name);
   // Whether a directory entry of that name exists, of any kind (directories,
@@ -34,14 +34,14 @@ class FileLookup {
   // first in byte order when several do; empty when none does.
   const std::string& MatchInDirectory(const std::string& dir, const std::string& part);
 
-  const SysCalls* sys_;
+  SysCalls* sys_;
   // For each folder read: its entries, keyed by their upper-cased names.
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders_;
 };
 
 // A lookup of its own, for a single name.
-std::string ResolveFileName(const std::string& name, const SysCalls& sys = RealSysCalls());
-bool EntryExists(const std::string& name, const SysCalls& sys = RealSysCalls());
+std::string ResolveFileName(const std::string& name, SysCalls& sys = RealSysCalls());
+bool EntryExists(const std::string& name, SysCalls& sys = RealSysCalls());
 
 // The current directory as the bytes the file system holds, whatever they
 // are; empty when it cannot be told.

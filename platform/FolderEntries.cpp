@@ -4,7 +4,7 @@
 
 namespace platform {
 
-std::vector<std::string> FolderEntryNames(const std::string& folder, const SysCalls& sys) {
+std::vector<std::string> FolderEntryNames(const std::string& folder, SysCalls& sys) {
   std::vector<std::string> names;
   const auto close = [&sys](DIR* stream) { sys.CloseDir(stream); };
   const std::unique_ptr<DIR, decltype(close)> stream(sys.OpenDir(folder.empty() ? "." : folder.c_str()), close);

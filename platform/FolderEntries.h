@@ -12,6 +12,6 @@ namespace platform {
 // The names of the entries of `folder` ("" is the current one), "." and
 // ".." left out, in the order the folder gives them; none when it cannot be
 // read.
-std::vector<std::string> FolderEntryNames(const std::string& folder, const SysCalls& sys = RealSysCalls());
+std::vector<std::string> FolderEntryNames(const std::string& folder, SysCalls& sys = RealSysCalls());
 
 }  // namespace platform

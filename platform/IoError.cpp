@@ -45,13 +45,10 @@ int IoCodeFromErrno(int err) {
 }
 
 IoError::IoError(int code, std::string fileName)
-    : std::runtime_error(IoErrorText(code)), code_(code), fileName_(std::move(fileName)), reason_(what()) {}
+    : Error(IoErrorText(code), code, std::move(fileName), IoErrorText(code)) {}
 
-IoError::IoError(int code, std::string fileName, std::string reason)
-    : std::runtime_error(fileName.empty() ? reason : fileName + ": " + reason),
-      code_(code),
-      fileName_(std::move(fileName)),
-      reason_(std::move(reason)) {}
+IoError::IoError(int code, std::string fileName, std::string cause)
+    : Error(fileName.empty() ? cause : fileName + ": " + cause, code, fileName, cause) {}
 
 IoError ErrnoError(int err, const std::string& fileName) {
   const int code = IoCodeFromErrno(err);
@@ -64,13 +61,6 @@ IoError ErrnoError(int err, const std::string& fileName) {
     case EFBIG: return IoError(code, fileName, "File too large");
     default: return IoError(code, fileName);
   }
-}
-
-std::string UserMessage(const std::exception& error) { return error.what(); }
-
-std::string CauseText(const std::exception& error) {
-  if (const auto* io = dynamic_cast<const IoError*>(&error)) return io->reason();
-  return error.what();
 }
 
 }  // namespace platform

@@ -17,7 +17,7 @@ std::string NotAFileReason(mode_t mode) {
   return "it is not a regular file";
 }
 
-int OpenWithoutWaiting(const std::string& name, int flags, struct stat& info, const SysCalls& sys) {
+int OpenWithoutWaiting(const std::string& name, int flags, struct stat& info, SysCalls& sys) {
   const int fd = sys.Open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) return -1;
   if (sys.Fstat(fd, &info) == 0) return fd;
@@ -27,13 +27,13 @@ int OpenWithoutWaiting(const std::string& name, int flags, struct stat& info, co
   return -1;
 }
 
-int WaitAgain(int fd, const SysCalls& sys) {
+int WaitAgain(int fd, SysCalls& sys) {
   const int status = sys.Fcntl(fd, F_GETFL, 0);
   if (status < 0) return -1;
   return sys.Fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == 0 ? 0 : -1;
 }
 
-int OpenRegularFile(const std::string& name, int flags, const SysCalls& sys) {
+int OpenRegularFile(const std::string& name, int flags, SysCalls& sys) {
   if (name.empty()) throw IoError(kFileNotFound, name);
   struct stat info {};
   const int fd = OpenWithoutWaiting(name, flags, info, sys);

@@ -60,10 +60,10 @@ std::string HexOf(const std::uint8_t* bytes, std::size_t size) {
 
 WriteError::WriteError(int code, const std::string& fileName) : WriteError(code, fileName, IoErrorText(code)) {}
 
-WriteError::WriteError(int code, const std::string& fileName, const std::string& reason)
-    : IoError(code, fileName, reason), message_("Can't write " + fileName + ": " + reason) {}
+WriteError::WriteError(int code, const std::string& fileName, const std::string& cause)
+    : IoError("Can't write " + fileName + ": " + cause, code, fileName, cause) {}
 
-SafeWriter::SafeWriter(std::string target, WriteRules rules, const SysCalls& sys)
+SafeWriter::SafeWriter(std::string target, WriteRules rules, SysCalls& sys)
     : sys_(sys), name_(std::move(target)), rules_(std::move(rules)) {
   if (name_.empty()) Refuse(kFileNotFound, "no file named");
   try {
@@ -270,19 +270,19 @@ void SafeWriter::Discard() {
 
 void SafeWriter::Fail(int err) const {
   const IoError error = ErrnoError(err, name_);
-  throw WriteError(error.code(), name_, error.reason());
+  throw WriteError(error.code(), name_, error.cause());
 }
 
 void SafeWriter::Refuse(int code, const std::string& reason) const { throw WriteError(code, name_, reason); }
 
 void WriteFileSafely(const std::string& target, std::span<const std::uint8_t> bytes, const WriteRules& rules,
-                     const SysCalls& sys) {
+                     SysCalls& sys) {
   SafeWriter writer(target, rules, sys);
   writer.Write(bytes);
   writer.Commit();
 }
 
-void WriteFileSafely(const std::string& target, std::string_view bytes, const WriteRules& rules, const SysCalls& sys) {
+void WriteFileSafely(const std::string& target, std::string_view bytes, const WriteRules& rules, SysCalls& sys) {
   WriteFileSafely(target, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), rules, sys);
 }
 

@@ -41,11 +41,7 @@ struct WriteRules {
 class WriteError : public IoError {
  public:
   WriteError(int code, const std::string& fileName);
-  WriteError(int code, const std::string& fileName, const std::string& reason);
-  const char* what() const noexcept override { return message_.c_str(); }
-
- private:
-  std::string message_;
+  WriteError(int code, const std::string& fileName, const std::string& cause);
 };
 
 class SafeWriter {
@@ -58,7 +54,7 @@ class SafeWriter {
 
   // Decides how `target` is written and opens what will take the bytes;
   // throws WriteError for a refusal or a failure.
-  SafeWriter(std::string target, WriteRules rules, const SysCalls& sys = RealSysCalls());
+  SafeWriter(std::string target, WriteRules rules, SysCalls& sys = RealSysCalls());
   SafeWriter(const SafeWriter&) = delete;
   SafeWriter& operator=(const SafeWriter&) = delete;
   // Uncommitted, the new copy is removed and the file stays as it was.
@@ -88,7 +84,7 @@ class SafeWriter {
   [[noreturn]] void Fail(int err) const;
   [[noreturn]] void Refuse(int code, const std::string& reason) const;
 
-  const SysCalls& sys_;
+  SysCalls& sys_;
   std::string name_;  // as the user gave it, for the messages
   WriteRules rules_;
   Way way_ = Way::kReplacing;
@@ -101,8 +97,8 @@ class SafeWriter {
 
 // The whole of `bytes` written to `target` by the rules above.
 void WriteFileSafely(const std::string& target, std::span<const std::uint8_t> bytes, const WriteRules& rules = {},
-                     const SysCalls& sys = RealSysCalls());
+                     SysCalls& sys = RealSysCalls());
 void WriteFileSafely(const std::string& target, std::string_view bytes, const WriteRules& rules = {},
-                     const SysCalls& sys = RealSysCalls());
+                     SysCalls& sys = RealSysCalls());
 
 }  // namespace platform

@@ -1,14 +1,13 @@
 // A sound operation that failed, with the sound library's own description.
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "platform/Error.h"
 
 namespace platform {
 
-class SoundError : public std::runtime_error {
+class SoundError : public Error {
  public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
 };
 
 // A play asked of a player that is not open; this follows only a failed open.

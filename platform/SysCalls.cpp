@@ -10,38 +10,45 @@
 
 namespace platform {
 
-int SysCalls::Open(const char* path, int flags, mode_t mode) const { return ::open(path, flags, mode); }
-ssize_t SysCalls::Read(int fd, void* buffer, size_t size) const { return ::read(fd, buffer, size); }
-ssize_t SysCalls::Write(int fd, const void* buffer, size_t size) const { return ::write(fd, buffer, size); }
-int SysCalls::Fsync(int fd) const { return ::fsync(fd); }
-int SysCalls::Close(int fd) const { return ::close(fd); }
-int SysCalls::Rename(const char* from, const char* to) const { return std::rename(from, to); }
-int SysCalls::Unlink(const char* path) const { return ::unlink(path); }
+namespace {
 
-int SysCalls::Lstat(const char* path, struct stat* info) const { return ::lstat(path, info); }
-int SysCalls::Stat(const char* path, struct stat* info) const { return ::stat(path, info); }
-int SysCalls::Fstat(int fd, struct stat* info) const { return ::fstat(fd, info); }
-int SysCalls::Fchmod(int fd, mode_t mode) const { return ::fchmod(fd, mode); }
-int SysCalls::Fchown(int fd, uid_t owner, gid_t group) const { return ::fchown(fd, owner, group); }
-int SysCalls::Ftruncate(int fd, off_t length) const { return ::ftruncate(fd, length); }
-int SysCalls::Fcntl(int fd, int command, int argument) const { return ::fcntl(fd, command, argument); }
-int SysCalls::Chdir(const char* path) const { return ::chdir(path); }
-int SysCalls::Access(const char* path, int mode) const { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); }
-ssize_t SysCalls::GetRandom(void* buffer, size_t size) const { return ::getrandom(buffer, size, 0); }
+class PosixSysCalls final : public SysCalls {
+ public:
+  int Open(const char* path, int flags, mode_t mode) override { return ::open(path, flags, mode); }
+  ssize_t Read(int fd, void* buffer, size_t size) override { return ::read(fd, buffer, size); }
+  ssize_t Write(int fd, const void* buffer, size_t size) override { return ::write(fd, buffer, size); }
+  int Fsync(int fd) override { return ::fsync(fd); }
+  int Close(int fd) override { return ::close(fd); }
+  int Rename(const char* from, const char* to) override { return std::rename(from, to); }
+  int Unlink(const char* path) override { return ::unlink(path); }
 
-std::string SysCalls::RealPath(const char* path) const {
-  const std::unique_ptr<char, void (*)(void*)> real(::realpath(path, nullptr), std::free);
-  return real ? std::string(real.get()) : std::string();
-}
+  int Lstat(const char* path, struct stat* info) override { return ::lstat(path, info); }
+  int Stat(const char* path, struct stat* info) override { return ::stat(path, info); }
+  int Fstat(int fd, struct stat* info) override { return ::fstat(fd, info); }
+  int Fchmod(int fd, mode_t mode) override { return ::fchmod(fd, mode); }
+  int Fchown(int fd, uid_t owner, gid_t group) override { return ::fchown(fd, owner, group); }
+  int Ftruncate(int fd, off_t length) override { return ::ftruncate(fd, length); }
+  int Fcntl(int fd, int command, int argument) override { return ::fcntl(fd, command, argument); }
+  int Chdir(const char* path) override { return ::chdir(path); }
+  int Access(const char* path, int mode) override { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); }
+  ssize_t GetRandom(void* buffer, size_t size) override { return ::getrandom(buffer, size, 0); }
 
-DIR* SysCalls::OpenDir(const char* path) const { return ::opendir(path); }
-struct dirent* SysCalls::ReadDir(DIR* dir) const {
-  return ::readdir(dir);
-}
-int SysCalls::CloseDir(DIR* dir) const { return ::closedir(dir); }
+  std::string RealPath(const char* path) override {
+    const std::unique_ptr<char, void (*)(void*)> real(::realpath(path, nullptr), std::free);
+    return real ? std::string(real.get()) : std::string();
+  }
 
-const SysCalls& RealSysCalls() {
-  static const SysCalls real;
+  DIR* OpenDir(const char* path) override { return ::opendir(path); }
+  struct dirent* ReadDir(DIR* dir) override {
+    return ::readdir(dir);
+  }
+  int CloseDir(DIR* dir) override { return ::closedir(dir); }
+};
+
+}  // namespace
+
+SysCalls& RealSysCalls() {
+  static PosixSysCalls real;
   return real;
 }
 

@@ -55,7 +55,7 @@ std::string TextLines::ReadLine() {
                       [this] { ++at_; });
 }
 
-std::string ReadFirstLine(const std::string& name, const SysCalls& sys) {
+std::string ReadFirstLine(const std::string& name, SysCalls& sys) {
   ByteFile file(name, OpenMode::kRead, sys);
   std::uint8_t head[kMaxLineLength];
   const std::size_t n = file.Read(head);

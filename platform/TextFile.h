@@ -18,8 +18,8 @@ inline constexpr char kEndOfFileMark = 26;
 
 class TextReader {
  public:
-  explicit TextReader(const SysCalls& sys = RealSysCalls()) : file_(sys) {}
-  explicit TextReader(const std::string& name, const SysCalls& sys = RealSysCalls()) : file_(sys) { Open(name); }
+  explicit TextReader(SysCalls& sys = RealSysCalls()) : file_(sys) {}
+  explicit TextReader(const std::string& name, SysCalls& sys = RealSysCalls()) : file_(sys) { Open(name); }
 
   void Open(const std::string& name);  // for reading only
   // At the physical end of the file or at a Ctrl-Z.
@@ -49,6 +49,6 @@ class TextLines {
 
 // Line 1 of a text file, as the game and the manager read a description;
 // nothing past what the line keeps is read.
-std::string ReadFirstLine(const std::string& name, const SysCalls& sys = RealSysCalls());
+std::string ReadFirstLine(const std::string& name, SysCalls& sys = RealSysCalls());
 
 }  // namespace platform

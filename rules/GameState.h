@@ -7,9 +7,9 @@
 #include <cassert>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 
+#include "platform/Error.h"
 #include "platform/Random.h"
 #include "rules/Table.h"
 
@@ -111,16 +111,15 @@ struct Game {
   platform::Generator& Random;
 };
 
-// A level file the tables or the tile pictures cannot hold.
-class LevelFileError : public std::runtime_error {
+// A level file the tables or the tile pictures cannot hold; the cause is
+// what is wrong, the message names the file as well.
+class LevelFileError : public platform::Error {
  public:
-  LevelFileError(const std::string& fileName, int x, int y, const std::string& what);
-  const std::string& fileName() const noexcept { return fileName_; }
+  LevelFileError(const std::string& fileName, int x, int y, const std::string& cause);
   int x() const noexcept { return x_; }
   int y() const noexcept { return y_; }
 
  private:
-  std::string fileName_;
   int x_;
   int y_;
 };

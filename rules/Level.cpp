@@ -37,9 +37,9 @@ LevelFileError ShortLevelError(const std::string& fileName, std::size_t size) {
   return LevelFileError(fileName, x, y, head + ", so cell " + CellText(x, y) + " and all after it are missing");
 }
 
-LevelFileError::LevelFileError(const std::string& fileName, int x, int y, const std::string& what)
-    : std::runtime_error(fileName.empty() ? what : "Level file " + fileName + ": " + what),
-      fileName_(fileName),
+LevelFileError::LevelFileError(const std::string& fileName, int x, int y, const std::string& cause)
+    : platform::Error(fileName.empty() ? cause : "Level file " + fileName + ": " + cause, platform::kNoIoCode, fileName,
+                      cause),
       x_(x),
       y_(y) {}
 

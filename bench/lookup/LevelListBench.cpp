@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
 #include "frontend/logic/LevelList.h"
+#include "platform/Error.h"
 #include "platform/FileNames.h"
 
 namespace {
@@ -28,7 +28,7 @@ std::string Name(const char* stem, int i) {
 
 std::filesystem::path MakeTemporaryFolder() {
   std::string name = (std::filesystem::temp_directory_path() / "lookup_bench.XXXXXX").string();
-  if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
+  if (::mkdtemp(name.data()) == nullptr) throw platform::Error("no temporary folder");
   return name;
 }
 

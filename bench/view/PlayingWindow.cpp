@@ -23,10 +23,6 @@ class TileRecorder final : public frontend::TileCanvas {
 
 }  // namespace
 
-void PrintedBoxes::Show(QWidget*, const QString& caption, const QString& text, platform::BoxIcon) {
-  std::fprintf(stderr, "box %s: %s\n", qPrintable(caption), qPrintable(text));
-}
-
 PlayingWindow::PlayingWindow(int zoom) {
   form_ = std::make_unique<frontend::TForm1>(session_,
                                              frontend::FormPlatform{boxes_, munchies_, numnum_, woolbix_, snailz_, {}});

@@ -15,16 +15,18 @@
 #include "frontend/GameSoundPlayers.h"
 #include "frontend/Unit1.h"
 #include "platform/Random.h"
-#include "platform/qt/MessageBoxes.h"
 #include "rules/GameState.h"
 #include "rules/SilentEvents.h"
+#include "tests/support/FakeMessageBoxes.h"
 
 namespace bench {
 
-class PrintedBoxes final : public platform::MessageBoxes {
- public:
-  void Show(QWidget* parent, const QString& caption, const QString& text, platform::BoxIcon icon) override;
-};
+// A box met on the way is written out, for whoever runs the benchmark.
+inline testing_support::FakeMessageBoxes PrintedBoxes() {
+  testing_support::FakeMessageBoxes boxes;
+  boxes.print = true;
+  return boxes;
+}
 
 // One tile painted: its top-left pixel in the play area and its code.
 struct TileAt {
@@ -63,7 +65,7 @@ class PlayingWindow {
  private:
   platform::ManualClock clock_{43'200'000};
   frontend::GameSession session_{clock_};
-  PrintedBoxes boxes_;
+  testing_support::FakeMessageBoxes boxes_ = PrintedBoxes();
   frontend::SilentSoundPlayer munchies_, numnum_, woolbix_, snailz_;
   rules::SilentEvents quiet_;
   std::unique_ptr<frontend::TForm1> form_;

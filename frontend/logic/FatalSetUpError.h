@@ -2,14 +2,13 @@
 // used, and the game ends with this message before its window is shown.
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "platform/Error.h"
 
 namespace frontend {
 
-class FatalSetUpError : public std::runtime_error {
+class FatalSetUpError : public platform::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::Error::Error;
 };
 
 // Text has no zero bytes. A file saved as UTF-16 has one in every other byte,

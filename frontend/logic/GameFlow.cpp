@@ -1,8 +1,7 @@
 #include "frontend/logic/GameFlow.h"
 
-#include <stdexcept>
-
 #include "frontend/logic/LabelTexts.h"
+#include "platform/Error.h"
 
 namespace frontend {
 
@@ -30,9 +29,10 @@ Scene PlayTheGame(GameFlow& flow, const std::string& password, const ReportError
   if (s.Levels.LevelCount == 0) {
     // With no list named (a graphics set that could not be read), there is no list to blame.
     if (s.LevelListFileName.empty())
-      throw std::runtime_error("There are no levels to play: the graphics set names no level list");
-    throw std::runtime_error("There are no levels to play: no line of the level list " + s.LevelListFileName +
-                             " names a level file that exists");
+      throw platform::Error("There are no levels to play: the graphics set names no level list");
+    throw platform::Error("There are no levels to play: no line of the level list " + s.LevelListFileName +
+                              " names a level file that exists",
+                          platform::kNoIoCode, s.LevelListFileName, "no line names a level file that exists");
   }
   return IntroduceLevel(flow, level, report);
 }

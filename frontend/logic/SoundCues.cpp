@@ -27,13 +27,13 @@ void OpenCue(SoundCue& cue, const ReportError& report) {
   try {
     if (cue.FileName.empty())
       throw SoundCueError(std::string("The graphics set names no sound file for ") + cue.Name + ": its line is empty",
-                          "its line is empty");
+                          platform::kNoIoCode, cue.FileName, "its line is empty");
     try {
       cue.Player.Open(platform::ResolveFileName(cue.FileName), cue.Kind);
     } catch (const std::exception& error) {
       // The sound library's text names neither the file nor the cue.
       throw SoundCueError("Can't open the sound \"" + cue.FileName + "\" for " + cue.Name + ": " + error.what(),
-                          error.what());
+                          platform::kNoIoCode, cue.FileName, error.what());
     }
   } catch (const std::exception& error) {
     cue.Failed = true;

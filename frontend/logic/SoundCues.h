@@ -5,12 +5,11 @@
 #pragma once
 
 #include <array>
-#include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "frontend/logic/ReportError.h"
 #include "frontend/logic/SetEntries.h"
+#include "platform/Error.h"
 #include "platform/SoundPlayer.h"
 
 namespace frontend {
@@ -27,11 +26,11 @@ struct SoundCue {
   bool Failed = false;
 };
 
-// An open that failed: the text names the file and the cue, Cause is the
-// reason alone.
-struct SoundCueError : std::runtime_error {
-  SoundCueError(const std::string& text, std::string cause) : std::runtime_error(text), Cause(std::move(cause)) {}
-  std::string Cause;
+// An open that failed: the message names the file and the cue, the cause is
+// the reason alone.
+class SoundCueError : public platform::Error {
+ public:
+  using platform::Error::Error;
 };
 
 struct SoundCues {

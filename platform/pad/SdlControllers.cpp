@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "platform/Error.h"
 #include "platform/pad/PadLibrary.h"
 
 namespace platform {
@@ -40,14 +40,14 @@ std::optional<PadControl> AxisControl(Uint8 axis) {
 void SdlControllers::PadClose::operator()(_SDL_GameController* pad) const noexcept { Pads().GameControllerClose(pad); }
 
 SdlControllers::SdlControllers() {
-  if (!Pads().Missing.empty()) throw std::runtime_error("No game controllers: " + Pads().Missing);
+  if (!Pads().Missing.empty()) throw platform::Error("No game controllers: " + Pads().Missing);
   // As for the sound: SDL must not take SIGINT and SIGTERM from the program.
   Pads().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The window is Qt's, so SDL sees no window of its own with the focus;
   // whether the game listens is the window's call.
   Pads().SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (Pads().InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    throw std::runtime_error(std::string("No game controllers: ") + Pads().GetError());
+    throw platform::Error(std::string("No game controllers: ") + Pads().GetError());
 }
 
 SdlControllers::~SdlControllers() {

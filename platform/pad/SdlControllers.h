@@ -13,7 +13,7 @@ namespace platform {
 
 class SdlControllers final : public ControllerSource {
  public:
-  // Throws std::runtime_error with SDL's text when its controller part
+  // Throws platform::Error with SDL's text when its controller part
   // cannot start.
   SdlControllers();
   ~SdlControllers() override;

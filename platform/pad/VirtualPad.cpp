@@ -2,21 +2,21 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
 #include <string>
 
+#include "platform/Error.h"
 #include "platform/pad/PadLibrary.h"
 
 namespace platform {
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + Pads().GetError()); }
+[[noreturn]] void Fail(const char* what) { throw platform::Error(std::string(what) + ": " + Pads().GetError()); }
 
 }  // namespace
 
 VirtualPad::VirtualPad() {
-  if (!Pads().Missing.empty()) throw std::runtime_error("No joysticks: " + Pads().Missing);
+  if (!Pads().Missing.empty()) throw platform::Error("No joysticks: " + Pads().Missing);
   Pads().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (Pads().InitSubSystem(SDL_INIT_JOYSTICK) != 0) Fail("No joysticks");
   // With SDL's own button and axis order, SDL maps it as a standard pad.

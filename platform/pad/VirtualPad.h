@@ -11,7 +11,7 @@ namespace platform {
 
 class VirtualPad {
  public:
-  // Plugs the pad in; throws std::runtime_error with SDL's text.
+  // Plugs the pad in; throws platform::Error with SDL's text.
   VirtualPad();
   // Unplugs it.
   ~VirtualPad();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/badinput/FatalBoxes.h"
 #include "tests/badinput/FolderSnapshot.h"
-#include "tests/badinput/PrintingBoxes.h"
 #include "tests/support/WindowFixture.h"
 
 namespace badinput {
@@ -42,7 +42,7 @@ TEST_P(FatalSetRowTest, EndsTheGameWithItsMessageBeforeTheWindowIsShown) {
   GetParam().spoil(folder);
   EXPECT_EXIT(
       {
-        PrintingBoxes printing;
+        testing_support::FakeMessageBoxes printing = FatalBoxes();
         frontend::TForm1 window(session, frontend::FormPlatform{printing, munchies, numnum, woolbix, snailz, {}});
         window.show();
       },

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/badinput/FatalBoxes.h"
 #include "tests/badinput/FolderSnapshot.h"
-#include "tests/badinput/PrintingBoxes.h"
 #include "tests/support/WindowFixture.h"
 
 namespace badinput {
@@ -116,7 +116,7 @@ TEST_F(WindowTest, AMissingLevelListEndsTheGameWithItsMessageBeforeTheWindowIsSh
   folder.WriteGraphicsSet();
   EXPECT_EXIT(
       {
-        PrintingBoxes printing;
+        testing_support::FakeMessageBoxes printing = FatalBoxes();
         frontend::TForm1 window(session, frontend::FormPlatform{printing, munchies, numnum, woolbix, snailz, {}});
         window.show();
       },
@@ -131,7 +131,7 @@ TEST_F(WindowTest, AListSavedAsUtf16IsToldItIsNoTextBeforeTheWindowIsShown) {
   folder.WriteBytes("levels.lst", bytes);
   EXPECT_EXIT(
       {
-        PrintingBoxes printing;
+        testing_support::FakeMessageBoxes printing = FatalBoxes();
         frontend::TForm1 window(session, frontend::FormPlatform{printing, munchies, numnum, woolbix, snailz, {}});
         window.show();
       },

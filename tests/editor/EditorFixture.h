@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/EditorWindow.h"
-#include "tests/qt/FakeMessageBoxes.h"
+#include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/GameFolder.h"
 
 namespace editor_testing {

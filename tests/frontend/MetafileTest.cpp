@@ -2,6 +2,7 @@
 // writes record by record.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include <QPushButton>
@@ -60,14 +61,21 @@ TEST_F(MetafileTest, TextIsDrawnInTheFontsAtHand) {
 
 TEST_F(MetafileTest, WhatCannotBeDrawnIsRefusedWithItsReason) {
   const std::string whole = Metafile(40, 30, 96).Fill(0, 0, 40, 30, 0, 255, 0).Bytes();
+  // A few KB of fills over the whole picture, each painting every pixel shown.
+  Metafile fills(300, 300, 96);
+  for (int i = 0; i < 400; ++i) fills.Fill(0, 0, 300, 300, 0, 255, static_cast<std::uint8_t>(i));
   struct Case {
     const char* name;
     std::string bytes;
+    std::string reason;  // its end, when the test knows it
   };
   const Case cases[] = {
-      {"cut short", whole.substr(0, 40)},
-      {"larger than a picture may be", Metafile(30000, 30000, 96).Fill(0, 0, 10, 10, 0, 255, 0).Bytes()},
-      {"no metafile at all", "GIF89a, or so it says"},
+      {"cut short", whole.substr(0, 40), ""},
+      {"larger than a picture may be", Metafile(30000, 30000, 96).Fill(0, 0, 10, 10, 0, 255, 0).Bytes(),
+       "30000 x 30000 pixels, larger than a picture may be (4096 a side)"},
+      {"no metafile at all", "GIF89a, or so it says", ""},
+      {"more drawing than a picture may take", fills.Bytes(),
+       "1604 records over 300 x 300 pixels, more than a picture may take to draw"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,8 +84,21 @@ TEST_F(MetafileTest, WhatCannotBeDrawnIsRefusedWithItsReason) {
       ADD_FAILURE() << "drawn";
     } catch (const std::exception& e) {
       EXPECT_TRUE(std::string(e.what()).starts_with("Can't load the picture \"final.wmf\": ")) << e.what();
+      EXPECT_TRUE(std::string(e.what()).ends_with(c.reason)) << e.what();
     }
   }
+}
+
+// The final screen shows the view's 300 x 300 pixels of it, from its top-left
+// corner: only they are drawn, and each record paints no more than they.
+TEST_F(MetafileTest, ALargeMetafileIsDrawnOnlyAsFarAsItIsShown) {
+  const QImage picture = Load(
+      Metafile(1000, 800, 96).Fill(0, 0, 1000, 800, 0, 0, 255).Fill(0, 0, 150, 800, 255, 0, 0).Bytes());
+  ASSERT_EQ(picture.size(), QSize(300, 300));
+  EXPECT_EQ(picture.pixelColor(10, 10), QColor(255, 0, 0));
+  EXPECT_EQ(picture.pixelColor(145, 298), QColor(255, 0, 0));
+  EXPECT_EQ(picture.pixelColor(155, 10), QColor(0, 0, 255));
+  EXPECT_EQ(picture.pixelColor(298, 298), QColor(0, 0, 255));
 }
 
 // As the game shows it: the final screen after the last level.

@@ -17,23 +17,6 @@
 namespace frontend_test {
 namespace {
 
-// The box writes what it shows and whether any window was up by then, so the
-// surviving test can read it from the ended program's output. The ended
-// program leaves no folder behind.
-class PrintingBoxes final : public platform::MessageBoxes {
- public:
-  void Show(QWidget*, const QString& caption, const QString& text, platform::BoxIcon icon) override {
-    int shown = 0;
-    for (const QWidget* window : QApplication::topLevelWidgets()) shown += window->isVisible() ? 1 : 0;
-    std::fprintf(stderr, "[%s|%s|%s|windows shown: %d]", qPrintable(caption), qPrintable(text),
-                 icon == platform::BoxIcon::Stop ? "stop" : "other", shown);
-    const std::filesystem::path folder = std::filesystem::current_path();
-    std::error_code ignored;
-    std::filesystem::current_path(folder.parent_path(), ignored);
-    std::filesystem::remove_all(folder, ignored);
-  }
-};
-
 struct FatalCase {
   const char* name;
   std::function<void(const GameFolder&)> spoil;
@@ -45,7 +28,7 @@ class StartUpDeathTest : public WindowTest, public ::testing::WithParamInterface
 TEST_P(StartUpDeathTest, EndsWithItsMessageBeforeTheWindowIsShown) {
   WriteGame({OneStepWin()});
   GetParam().spoil(folder);
-  PrintingBoxes printing;
+  testing_support::FakeMessageBoxes printing = testing_support::StartUpDeathBoxes();
   EXPECT_EXIT(
       {
         frontend::TForm1 window(session, frontend::FormPlatform{printing, munchies, numnum, woolbix, snailz, {}});

@@ -20,7 +20,7 @@
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/TextConversion.h"
 #include "tests/fuzz/FuzzFolder.h"
-#include "tests/qt/FakeMessageBoxes.h"
+#include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/LevelBuilder.h"
 
 namespace {

@@ -84,17 +84,20 @@ struct Written {
   bool closed = false;  // closed without a failure
 };
 
-class FaultySysCalls final : public platform::SysCalls {
+// The real calls, each failing or falling short as the next letter of the
+// fuzzer's schedule says, and watching the order the install makes them in;
+// unlike the tests' fake, the faults come from the input, not from a test.
+class ScheduledSysCalls final : public platform::ForwardingSysCalls {
  public:
-  FaultySysCalls(std::string_view schedule, std::string gfxDat, std::string linkedTo)
+  ScheduledSysCalls(std::string_view schedule, std::string gfxDat, std::string linkedTo)
       : schedule_(schedule), gfxDat_(std::move(gfxDat)), linkedTo_(std::move(linkedTo)) {}
 
-  int Open(const char* path, int flags, mode_t mode) const override {
+  int Open(const char* path, int flags, mode_t mode) override {
     const bool writing = (flags & O_ACCMODE) != O_RDONLY;
     if (writing && path == linkedTo_) Fail("the file gfx.dat led to opened for writing");
     if (writing && path == gfxDat_ && !inPlace_) Fail("gfx.dat itself opened for writing in a writable folder");
     if (const int err = Fault(); err != 0) return errno = err, -1;
-    const int fd = SysCalls::Open(path, flags, mode);
+    const int fd = ForwardingSysCalls::Open(path, flags, mode);
     if (fd >= 0 && (flags & O_ACCMODE) != O_RDONLY) {
       paths_[fd] = path;
       written_[path] = Written{};
@@ -102,23 +105,23 @@ class FaultySysCalls final : public platform::SysCalls {
     return fd;
   }
 
-  ssize_t Read(int fd, void* buffer, size_t size) const override {
+  ssize_t Read(int fd, void* buffer, size_t size) override {
     const char kind = Next();
     if (const int err = ErrnoFor(kind); err != 0) return errno = err, -1;
-    return SysCalls::Read(fd, buffer, kind == 'e' && size > 1 ? size / 2 : size);
+    return ForwardingSysCalls::Read(fd, buffer, kind == 'e' && size > 1 ? size / 2 : size);
   }
 
-  ssize_t Write(int fd, const void* buffer, size_t size) const override {
+  ssize_t Write(int fd, const void* buffer, size_t size) override {
     const char kind = Next();
     if (const int err = ErrnoFor(kind); err != 0) return errno = err, -1;
     if (kind == 'f') return 0;
-    const ssize_t put = SysCalls::Write(fd, buffer, kind == 'e' && size > 1 ? size / 2 : size);
+    const ssize_t put = ForwardingSysCalls::Write(fd, buffer, kind == 'e' && size > 1 ? size / 2 : size);
     if (put > 0 && paths_.count(fd)) written_[paths_[fd]] = Written{true, false, false};
     return put;
   }
 
   // The disk is not really asked: what matters is the order of the calls.
-  int Fsync(int fd) const override {
+  int Fsync(int fd) override {
     if (const int err = Fault(); err != 0) return errno = err, -1;
     if (paths_.count(fd)) {
       Written& file = written_[paths_[fd]];
@@ -129,9 +132,9 @@ class FaultySysCalls final : public platform::SysCalls {
   }
 
   // The descriptor is released whatever is reported, as the system does.
-  int Close(int fd) const override {
+  int Close(int fd) override {
     const int err = Fault();
-    const int result = SysCalls::Close(fd);
+    const int result = ForwardingSysCalls::Close(fd);
     const auto path = paths_.find(fd);
     if (err != 0) return errno = err, -1;
     if (path != paths_.end()) {
@@ -141,49 +144,53 @@ class FaultySysCalls final : public platform::SysCalls {
     return result;
   }
 
-  int Rename(const char* from, const char* to) const override {
+  int Rename(const char* from, const char* to) override {
     if (const int err = Fault(); err != 0) return errno = err, -1;
     const auto file = written_.find(from);
     const bool durable = file != written_.end() && file->second.synced && !file->second.dirty && file->second.closed;
     Require(durable, "renamed over gfx.dat before every byte was synced and the file closed");
-    return SysCalls::Rename(from, to);
+    return ForwardingSysCalls::Rename(from, to);
   }
 
-  int Unlink(const char* path) const override {
+  int Unlink(const char* path) override {
     if (const int err = Fault(); err != 0) {
       cleanUpFailed_ = true;
       return errno = err, -1;
     }
-    return SysCalls::Unlink(path);
+    return ForwardingSysCalls::Unlink(path);
   }
 
-  int Lstat(const char* path, struct stat* info) const override { return Faulted() ? -1 : SysCalls::Lstat(path, info); }
-  int Stat(const char* path, struct stat* info) const override { return Faulted() ? -1 : SysCalls::Stat(path, info); }
-  int Fstat(int fd, struct stat* info) const override { return Faulted() ? -1 : SysCalls::Fstat(fd, info); }
-  int Fchmod(int fd, mode_t mode) const override { return Faulted() ? -1 : SysCalls::Fchmod(fd, mode); }
-  int Fchown(int fd, uid_t owner, gid_t group) const override {
-    return Faulted() ? -1 : SysCalls::Fchown(fd, owner, group);
+  int Lstat(const char* path, struct stat* info) override {
+    return Faulted() ? -1 : ForwardingSysCalls::Lstat(path, info);
   }
-  int Ftruncate(int fd, off_t length) const override { return Faulted() ? -1 : SysCalls::Ftruncate(fd, length); }
-  int Fcntl(int fd, int command, int argument) const override {
-    return Faulted() ? -1 : SysCalls::Fcntl(fd, command, argument);
+  int Stat(const char* path, struct stat* info) override {
+    return Faulted() ? -1 : ForwardingSysCalls::Stat(path, info);
   }
-  int Chdir(const char* path) const override { return Faulted() ? -1 : SysCalls::Chdir(path); }
-  ssize_t GetRandom(void* buffer, size_t size) const override {
-    return Faulted() ? -1 : SysCalls::GetRandom(buffer, size);
+  int Fstat(int fd, struct stat* info) override { return Faulted() ? -1 : ForwardingSysCalls::Fstat(fd, info); }
+  int Fchmod(int fd, mode_t mode) override { return Faulted() ? -1 : ForwardingSysCalls::Fchmod(fd, mode); }
+  int Fchown(int fd, uid_t owner, gid_t group) override {
+    return Faulted() ? -1 : ForwardingSysCalls::Fchown(fd, owner, group);
+  }
+  int Ftruncate(int fd, off_t length) override { return Faulted() ? -1 : ForwardingSysCalls::Ftruncate(fd, length); }
+  int Fcntl(int fd, int command, int argument) override {
+    return Faulted() ? -1 : ForwardingSysCalls::Fcntl(fd, command, argument);
+  }
+  int Chdir(const char* path) override { return Faulted() ? -1 : ForwardingSysCalls::Chdir(path); }
+  ssize_t GetRandom(void* buffer, size_t size) override {
+    return Faulted() ? -1 : ForwardingSysCalls::GetRandom(buffer, size);
   }
 
   // A folder refused here is one the install must write gfx.dat in place in.
-  int Access(const char* path, int mode) const override {
+  int Access(const char* path, int mode) override {
     const int err = Fault();
-    if (err == 0) return SysCalls::Access(path, mode);
+    if (err == 0) return ForwardingSysCalls::Access(path, mode);
     if ((mode & X_OK) != 0 && (err == EACCES || err == EPERM || err == EROFS)) inPlace_ = true;
     return errno = err, -1;
   }
 
-  std::string RealPath(const char* path) const override {
+  std::string RealPath(const char* path) override {
     if (const int err = Fault(); err != 0) return errno = err, std::string();
-    return SysCalls::RealPath(path);
+    return ForwardingSysCalls::RealPath(path);
   }
 
   bool Crashed() const { return crashed_; }
@@ -191,7 +198,7 @@ class FaultySysCalls final : public platform::SysCalls {
   bool CleanUpFailed() const { return cleanUpFailed_; }
 
  private:
-  char Next() const {
+  char Next() {
     if (crashed_) return 'g';
     if (at_ >= schedule_.size()) return '.';
     const char kind = schedule_[at_++];
@@ -211,9 +218,9 @@ class FaultySysCalls final : public platform::SysCalls {
     }
   }
 
-  int Fault() const { return ErrnoFor(Next()); }
+  int Fault() { return ErrnoFor(Next()); }
   // True, with errno set, for a fault.
-  bool Faulted() const {
+  bool Faulted() {
     const int err = Fault();
     if (err != 0) errno = err;
     return err != 0;
@@ -222,12 +229,12 @@ class FaultySysCalls final : public platform::SysCalls {
   std::string_view schedule_;
   std::string gfxDat_;
   std::string linkedTo_;
-  mutable std::size_t at_ = 0;
-  mutable bool inPlace_ = false;
-  mutable bool crashed_ = false;
-  mutable bool cleanUpFailed_ = false;
-  mutable std::map<int, std::string> paths_;
-  mutable std::map<std::string, Written> written_;
+  std::size_t at_ = 0;
+  bool inPlace_ = false;
+  bool crashed_ = false;
+  bool cleanUpFailed_ = false;
+  std::map<int, std::string> paths_;
+  std::map<std::string, Written> written_;
 };
 
 mode_t PermissionsOf(const fs::path& file) {
@@ -293,7 +300,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Input input = Parse(std::string_view(reinterpret_cast<const char*>(data), size));
   StartDirectory start(scratch.path());
   start.Lay(input);
-  FaultySysCalls sys(input.schedule, start.gfxDat.string(), start.linkedTo.string());
+  ScheduledSysCalls sys(input.schedule, start.gfxDat.string(), start.linkedTo.string());
 
   bool installed = false;
   bool refusedAsEmpty = false;
@@ -305,8 +312,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     refusedAsEmpty = true;
   } catch (const platform::WriteError& error) {
     ioCode = error.code();
-    Require(error.reason() == platform::IoErrorText(error.code()), "a failed write with another text");
-    Require(error.what() == "Can't write " + start.gfxDat.string() + ": " + error.reason(), "a failed write not named");
+    Require(error.cause() == platform::IoErrorText(error.code()), "a failed write with another text");
+    Require(error.what() == "Can't write " + start.gfxDat.string() + ": " + error.cause(), "a failed write not named");
   } catch (const platform::IoError& error) {
     ioCode = error.code();
     Require(error.what() == platform::IoErrorText(error.code()), "an I/O error with another text");

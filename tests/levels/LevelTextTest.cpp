@@ -100,7 +100,7 @@ TEST(LevelTextTest, FaultsNameLineAndColumn) {
     } catch (const tool::LevelTextError& e) {
       EXPECT_EQ(e.line(), c.line);
       EXPECT_EQ(e.column(), c.column);
-      EXPECT_EQ(e.message(), c.message);
+      EXPECT_EQ(e.cause(), c.message);
       EXPECT_EQ(std::string(e.what()),
                 "farm.txt:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": " + c.message);
     }

@@ -12,6 +12,7 @@ namespace manager_testing {
 
 namespace {
 
+using testing_support::FaultySysCalls;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
@@ -116,22 +117,22 @@ TEST_F(InstallTest, AReadOnlyGfxDatIsRefusedAndKept) {
 TEST_F(InstallTest, AFailureOnTheWayLeavesTheOldGfxDatWhole) {
   struct Case {
     const char* what;
-    void (*breakIt)(BreakableSysCalls&);
+    void (*breakIt)(FaultySysCalls&);
     const char* report;
   };
   const Case cases[] = {
-      {"the new file cannot be created", [](BreakableSysCalls& s) { s.failCreate = EACCES; }, "File access denied"},
-      {"a write that falls short", [](BreakableSysCalls& s) { s.shortWrite = true; }, "Disk full"},
-      {"the bytes cannot be forced to the disk", [](BreakableSysCalls& s) { s.failFsync = EIO; }, "I/O error 162"},
-      {"closing the new file fails", [](BreakableSysCalls& s) { s.failCloseAfterWrite = ENOSPC; }, "Disk full"},
-      {"the rename fails", [](BreakableSysCalls& s) { s.failRename = EBUSY; }, "I/O error 1016"},
+      {"the new file cannot be created", [](FaultySysCalls& s) { s.failCreate = EACCES; }, "File access denied"},
+      {"a write that falls short", [](FaultySysCalls& s) { s.shortWrite = true; }, "Disk full"},
+      {"the bytes cannot be forced to the disk", [](FaultySysCalls& s) { s.failFsync = EIO; }, "I/O error 162"},
+      {"closing the new file fails", [](FaultySysCalls& s) { s.failCloseOfCreated = ENOSPC; }, "Disk full"},
+      {"the rename fails", [](FaultySysCalls& s) { s.failRename = EBUSY; }, "I/O error 1016"},
   };
   SetUpSets("New set\r\nlevels.lst\r\n");
   Open();
   Pick("new.wbx");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    sys = BreakableSysCalls();
+    sys = FaultySysCalls();
     c.breakIt(sys);
     boxes.shown.clear();
     ClickUseIt();
@@ -139,7 +140,7 @@ TEST_F(InstallTest, AFailureOnTheWayLeavesTheOldGfxDatWhole) {
     EXPECT_EQ(PermissionsOf(start / "gfx.dat"), 0640u);
     ExpectNothingChanged();
   }
-  sys = BreakableSysCalls();
+  sys = FaultySysCalls();
   ClickUseIt();
   EXPECT_EQ(ReadFile(start / "gfx.dat"), "New set\r\nlevels.lst\r\n");
 }

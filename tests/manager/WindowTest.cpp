@@ -143,8 +143,8 @@ TEST_F(ManagerTest, AnUnreadablePickedFileIsReportedAndTheDescriptionKept) {
   WriteFile(start / "locked.wbx", "Locked set\r\n");
   Open();
   Pick("good.wbx");
-  sys.failOpenOf = EACCES;
-  sys.openFailsFor = "locked.wbx";
+  sys.failOpen = EACCES;
+  sys.onlyOpensOf = "locked.wbx";
   Pick("locked.wbx");
   EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox("File access denied.")});
   EXPECT_EQ(form->filedescription->text(), QStringLiteral("Good set"));

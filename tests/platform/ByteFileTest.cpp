@@ -6,6 +6,7 @@
 
 #include "platform/ByteFile.h"
 #include "platform/IoError.h"
+#include "tests/support/FaultySysCalls.h"
 #include "tests/support/LevelBuilder.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using platform::ByteFile;
 using platform::IoError;
 using platform::OpenMode;
+using testing_support::FaultySysCalls;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
@@ -24,44 +26,6 @@ int CodeOf(const auto& action) {
   }
   return 0;
 }
-
-// System calls that fail where a test says, and otherwise do the real thing.
-class FailingSysCalls final : public platform::SysCalls {
- public:
-  int failOpen = 0;
-  int failRead = 0;
-  int failClose = 0;
-  int failFstat = 0;
-  int failFcntl = 0;
-  mutable int closes = 0;
-  bool shortWrite = false;
-  int Open(const char* path, int flags, mode_t mode) const override {
-    if (failOpen != 0) return errno = failOpen, -1;
-    return SysCalls::Open(path, flags, mode);
-  }
-  ssize_t Read(int fd, void* buffer, size_t size) const override {
-    if (failRead != 0) return errno = failRead, -1;
-    return SysCalls::Read(fd, buffer, size);
-  }
-  ssize_t Write(int fd, const void* buffer, size_t size) const override {
-    if (shortWrite) return 0;
-    return SysCalls::Write(fd, buffer, size);
-  }
-  int Fstat(int fd, struct stat* info) const override {
-    if (failFstat != 0) return errno = failFstat, -1;
-    return SysCalls::Fstat(fd, info);
-  }
-  int Fcntl(int fd, int command, int argument) const override {
-    if (failFcntl != 0) return errno = failFcntl, -1;
-    return SysCalls::Fcntl(fd, command, argument);
-  }
-  int Close(int fd) const override {
-    ++closes;
-    const int result = SysCalls::Close(fd);
-    if (failClose != 0) return errno = failClose, -1;
-    return result;
-  }
-};
 
 TEST(ByteFileTest, ReadsEveryByteThenReportsTheEnd) {
   TempDir dir;
@@ -93,7 +57,7 @@ TEST(ByteFileTest, OpenFailuresCarryTheirCodeAndName) {
 TEST(ByteFileTest, InjectedFailuresBecomeErrors) {
   TempDir dir;
   WriteFile(dir / "f", "abc");
-  FailingSysCalls sys;
+  FaultySysCalls sys;
   sys.failOpen = EMFILE;
   EXPECT_EQ(CodeOf([&] { ByteFile f(dir / "f", OpenMode::kRead, sys); }), platform::kTooManyOpenFiles);
   sys.failOpen = 0;
@@ -113,7 +77,7 @@ TEST(ByteFileTest, InjectedFailuresBecomeErrors) {
 TEST(ByteFileTest, AFailedLookAtWhatWasOpenedIsAnErrorAndClosesIt) {
   TempDir dir;
   WriteFile(dir / "f", "abc");
-  FailingSysCalls sys;
+  FaultySysCalls sys;
   sys.failFstat = EIO;
   EXPECT_EQ(CodeOf([&] { ByteFile f(dir / "f", OpenMode::kRead, sys); }), platform::kHardwareFailure);
   EXPECT_EQ(sys.closes, 1);
@@ -131,7 +95,7 @@ TEST(ByteFileTest, AWholeFileIsReadUpToItsLimitAndNoFurther) {
     platform::ReadWholeFile(dir / "ten", platform::RealSysCalls(), 9);
     FAIL();
   } catch (const IoError& e) {
-    EXPECT_EQ(e.reason(), "it is larger than 9 bytes, more than any data file needs");
+    EXPECT_EQ(e.cause(), "it is larger than 9 bytes, more than any data file needs");
     EXPECT_EQ(e.fileName(), dir / "ten");
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FileNames.h"
+#include "tests/support/FaultySysCalls.h"
 #include "tests/support/LevelBuilder.h"
 
 namespace {
@@ -76,26 +77,13 @@ TEST(FileNamesTest, ALookupPassReadsEachFolderOnce) {
 // Every look at the disk goes through the seam: a folder that cannot be
 // read matches nothing, and an entry that cannot be looked at is not there.
 TEST(FileNamesTest, LookupsGoThroughTheSystemCallsGiven) {
-  struct Faulty final : platform::SysCalls {
-    mutable int folderReads = 0;
-    bool failStat = false;
-    DIR* OpenDir(const char* path) const override {
-      ++folderReads;
-      return SysCalls::OpenDir(path);
-    }
-    int Stat(const char* path, struct stat* info) const override {
-      return failStat ? (errno = EACCES, -1) : SysCalls::Stat(path, info);
-    }
-    int Lstat(const char* path, struct stat* info) const override {
-      return failStat ? (errno = EACCES, -1) : SysCalls::Lstat(path, info);
-    }
-  } sys;
+  testing_support::FaultySysCalls sys;
   testing_support::TempDir dir;
   testing_support::WriteFile(dir.path() / "wall.bmp", "w");
   const std::string root = dir.path().string() + "/";
   EXPECT_EQ(ResolveFileName(root + "WALL.BMP", sys), root + "wall.bmp");
   EXPECT_EQ(sys.folderReads, 1);
-  sys.failStat = true;
+  sys.failStat = EACCES;
   EXPECT_FALSE(platform::EntryExists(root + "wall.bmp", sys));
   EXPECT_EQ(ResolveFileName(root + "WALL.BMP", sys), root + "WALL.BMP");
 }

@@ -1,8 +1,14 @@
 #include <cerrno>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/Error.h"
 #include "platform/IoError.h"
+#include "platform/SafeWrite.h"
 
 namespace {
 
@@ -46,6 +52,42 @@ TEST(IoErrorTest, CausesOfTheirOwnNameTheFile) {
     const platform::IoError error = platform::ErrnoError(err, "out.lvl");
     EXPECT_STREQ(error.what(), text) << err;
     EXPECT_EQ(error.fileName(), "out.lvl");
+  }
+}
+
+// Every error of ours answers the same questions, whatever words its message
+// puts around them; anyone else's error is all cause.
+TEST(ErrorTest, EachErrorCarriesItsMessageCodeFileAndCause) {
+  struct Case {
+    const char* name;
+    std::function<void()> thrower;
+    std::string message;
+    int code;
+    std::string fileName;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {"a message alone", [] { throw platform::Error("no sound"); }, "no sound", platform::kNoIoCode, "", "no sound"},
+      {"an old code", [] { throw platform::IoError(platform::kDiskFull, "gfx.dat"); }, "Disk full", 101, "gfx.dat",
+       "Disk full"},
+      {"a cause of our own", [] { throw platform::ErrnoError(EISDIR, "level01.lvl"); },
+       "level01.lvl: it is a folder, not a file", 5, "level01.lvl", "it is a folder, not a file"},
+      {"a write", [] { throw platform::WriteError(platform::kFileAccessDenied, "out.png"); },
+       "Can't write out.png: File access denied", 5, "out.png", "File access denied"},
+      {"someone else's", [] { throw std::runtime_error("bad_alloc"); }, "bad_alloc", platform::kNoIoCode, "",
+       "bad_alloc"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.thrower();
+      ADD_FAILURE() << c.name << ": nothing thrown";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(platform::UserMessage(e), c.message) << c.name;
+      EXPECT_EQ(platform::CauseText(e), c.cause) << c.name;
+      const auto* own = dynamic_cast<const platform::Error*>(&e);
+      EXPECT_EQ(own != nullptr ? own->code() : platform::kNoIoCode, c.code) << c.name;
+      EXPECT_EQ(own != nullptr ? own->fileName() : std::string(), c.fileName) << c.name;
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/SafeWrite.h"
+#include "tests/support/FaultySysCalls.h"
 #include "tests/support/LevelBuilder.h"
 
 namespace {
@@ -23,25 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
-
-class SeamSysCalls final : public platform::SysCalls {
- public:
-  // The random bytes of each draw, in turn; zeros once they run out.
-  std::vector<std::uint8_t> draws;
-  bool refuseChown = false;
-  mutable std::size_t drawn = 0;
-
-  ssize_t GetRandom(void* buffer, size_t size) const override {
-    std::memset(buffer, 0, size);
-    if (drawn < draws.size()) std::memset(buffer, draws[drawn], size);
-    ++drawn;
-    return static_cast<ssize_t>(size);
-  }
-  int Fchown(int fd, uid_t owner, gid_t group) const override {
-    if (refuseChown) return errno = EPERM, -1;
-    return SysCalls::Fchown(fd, owner, group);
-  }
-};
 
 class SafeWriteTest : public testing::Test {
  protected:
@@ -53,7 +35,7 @@ class SafeWriteTest : public testing::Test {
   testing_support::TempDir dir;
   std::string out = dir / "out";
   fs::path victim = dir.path() / "victim" / "file";
-  SeamSysCalls sys;
+  testing_support::FaultySysCalls sys;
 };
 
 // The name of the first draw is taken by a link to a file elsewhere: the
@@ -88,7 +70,7 @@ TEST_F(SafeWriteTest, AnOwnerThatCannotBeKeptIsKeptByWritingInPlace) {
   ASSERT_EQ(::chown(out.c_str(), 65534, 65534), 0);
   struct stat before {};
   ::lstat(out.c_str(), &before);
-  sys.refuseChown = true;
+  sys.failChown = EPERM;
   platform::SafeWriter writer(out, {}, sys);
   EXPECT_EQ(writer.way(), platform::SafeWriter::Way::kInPlace);
   writer.Write(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("n"), 1));

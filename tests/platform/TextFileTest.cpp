@@ -5,6 +5,7 @@
 #include "platform/ByteFile.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"
+#include "tests/support/FaultySysCalls.h"
 #include "tests/support/LevelBuilder.h"
 
 namespace {
@@ -73,17 +74,6 @@ TEST(TextFileTest, FirstLineAndMissingFile) {
   }
 }
 
-// Counts what is read, so that a test can bound the work without timing it.
-class CountingSysCalls : public platform::SysCalls {
- public:
-  ssize_t Read(int fd, void* buffer, size_t size) const override {
-    const ssize_t got = SysCalls::Read(fd, buffer, size);
-    if (got > 0) bytesRead += static_cast<std::uint64_t>(got);
-    return got;
-  }
-  mutable std::uint64_t bytesRead = 0;
-};
-
 TEST(TextFileTest, AFileThatNeverEndsALineIsReadOnlyAsFarAsItIsUsed) {
   testing_support::TempDir dir;
   // Sparse: 4 GiB of no line end, on no disk.
@@ -91,11 +81,13 @@ TEST(TextFileTest, AFileThatNeverEndsALineIsReadOnlyAsFarAsItIsUsed) {
   testing_support::WriteFile(huge, std::string(300, 'x'));
   std::filesystem::resize_file(huge, std::uintmax_t{4} << 30);
 
-  CountingSysCalls first;
+  // The fake counts what is read, so that the test bounds the work without
+  // timing it.
+  testing_support::FaultySysCalls first;
   EXPECT_EQ(platform::ReadFirstLine(huge, first), std::string(255, 'x'));
   EXPECT_LE(first.bytesRead, 4096U) << "the description read on past what it shows";
 
-  CountingSysCalls lines;
+  testing_support::FaultySysCalls lines;
   platform::TextReader reader(huge, lines);
   try {
     reader.ReadLine();

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/IoError.h"
-#include "tests/qt/FakeMessageBoxes.h"
+#include "tests/support/FakeMessageBoxes.h"
 
 namespace {
 

@@ -4,22 +4,14 @@
 
 #include <cstdio>
 
-#include "tests/qt/FakeMessageBoxes.h"
+#include "tests/support/FakeMessageBoxes.h"
 
 namespace {
 
-// The box writes what it shows, so the surviving test can read it from the
-// ended program's output.
-class PrintingBoxes final : public platform::MessageBoxes {
- public:
-  void Show(QWidget*, const QString& caption, const QString& text, platform::BoxIcon icon) override {
-    std::fprintf(stderr, "[%s|%s|%s]", qPrintable(caption), qPrintable(text),
-                 icon == platform::BoxIcon::Stop ? "stop" : "other");
-  }
-};
-
 TEST(FatalErrorDeathTest, ShowsTheBoxThenEndsTheProgramWithCodeZero) {
-  PrintingBoxes boxes;
+  // The box is written out, so the surviving test can read it.
+  testing_support::FakeMessageBoxes boxes;
+  boxes.print = true;
   EXPECT_EXIT(platform::FatalError(boxes, nullptr, "gfx.dat not found"), testing::ExitedWithCode(0),
               "\\[Error\\|gfx.dat not found\\|stop\\]$");
 }

@@ -1,10 +1,8 @@
 #include "tests/support/ManagerFixture.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include <QAbstractItemModel>
 #include <QTest>
@@ -12,10 +10,6 @@
 namespace manager_testing {
 
 namespace {
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 QModelIndex Find(const QAbstractItemModel* model, const QString& text) {
   const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, text, 1,
@@ -27,51 +21,6 @@ QModelIndex Find(const QAbstractItemModel* model, const QString& text) {
 
 Box ErrorBox(const char* text) {
   return {QStringLiteral("Mr Woolbix Graphics Manager"), QString::fromUtf8(text), platform::BoxIcon::Stop};
-}
-
-int BreakableSysCalls::Open(const char* path, int flags, mode_t mode) const {
-  if (failOpenOf != 0 && EndsWith(path, openFailsFor)) return errno = failOpenOf, -1;
-  if (enforceWriteBits && (flags & O_ACCMODE) != O_RDONLY) {
-    struct stat info {};
-    if (::stat(path, &info) == 0 && (info.st_mode & 0222) == 0) return errno = EACCES, -1;
-  }
-  const bool creating = (flags & O_CREAT) != 0;
-  if (creating) created.emplace_back(path);
-  if (creating && failCreate != 0) return errno = failCreate, -1;
-  const int fd = SysCalls::Open(path, flags, mode);
-  if (creating && fd >= 0) written_.push_back(fd);
-  return fd;
-}
-
-ssize_t BreakableSysCalls::Write(int fd, const void* buffer, size_t size) const {
-  if (shortWrite) return 0;
-  return SysCalls::Write(fd, buffer, size);
-}
-
-int BreakableSysCalls::Fsync(int fd) const {
-  const bool ours = std::find(written_.begin(), written_.end(), fd) != written_.end();
-  if (ours && failFsync != 0) return errno = failFsync, -1;
-  return SysCalls::Fsync(fd);
-}
-
-int BreakableSysCalls::Close(int fd) const {
-  const auto ours = std::find(written_.begin(), written_.end(), fd);
-  const int result = SysCalls::Close(fd);
-  if (ours == written_.end()) return result;
-  written_.erase(ours);
-  if (failCloseAfterWrite != 0) return errno = failCloseAfterWrite, -1;
-  return result;
-}
-
-int BreakableSysCalls::Rename(const char* from, const char* to) const {
-  renamedTo.emplace_back(to);
-  if (failRename != 0) return errno = failRename, -1;
-  return SysCalls::Rename(from, to);
-}
-
-int BreakableSysCalls::Chdir(const char* path) const {
-  if (failChdir != 0) return errno = failChdir, -1;
-  return SysCalls::Chdir(path);
 }
 
 ManagerTest::ManagerTest() : start(temp.path() / "start"), callersDirectory_(std::filesystem::current_path()) {

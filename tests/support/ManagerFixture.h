@@ -16,8 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "manager/Unit1.h"
-#include "platform/SysCalls.h"
 #include "platform/qt/MessageBoxes.h"
+#include "tests/support/FakeMessageBoxes.h"
+#include "tests/support/FaultySysCalls.h"
 #include "tests/support/LevelBuilder.h"
 
 // Texts as texts in the failure messages.
@@ -32,59 +33,10 @@ namespace manager_testing {
 
 inline constexpr char kSetInUse[] = "Set in use\r\nlevels.lst\r\n";
 
-struct Box {
-  QString caption;
-  QString text;
-  platform::BoxIcon icon;
-  bool operator==(const Box&) const = default;
-};
-
-inline void PrintTo(const Box& box, std::ostream* out) {
-  *out << "box " << static_cast<int>(box.icon) << ' ';
-  PrintTo(box.caption, out);
-  *out << ": ";
-  PrintTo(box.text, out);
-}
+using Box = testing_support::ShownBox;
 
 // The top-level error report as the manager shows it.
 Box ErrorBox(const char* text);
-
-class RecordedBoxes final : public platform::MessageBoxes {
- public:
-  void Show(QWidget*, const QString& caption, const QString& text, platform::BoxIcon icon) override {
-    shown.push_back({caption, text, icon});
-  }
-  std::vector<Box> shown;
-};
-
-// Real system calls, except those a test tells to fail. Creating a file and
-// renaming one are recorded, to see where the install writes.
-class BreakableSysCalls final : public platform::SysCalls {
- public:
-  // Refuses to open for writing a file without write permission, as the
-  // system does for anyone but the super-user, whom the tests may run as.
-  bool enforceWriteBits = false;
-  int failOpenOf = 0;  // errno for opening a name ending in openFailsFor
-  std::string openFailsFor;
-  int failCreate = 0;       // errno for opening a file to be created
-  bool shortWrite = false;  // a write that writes nothing
-  int failFsync = 0;
-  int failCloseAfterWrite = 0;
-  int failRename = 0;
-  int failChdir = 0;
-  mutable std::vector<std::string> created;
-  mutable std::vector<std::string> renamedTo;
-
-  int Open(const char* path, int flags, mode_t mode) const override;
-  ssize_t Write(int fd, const void* buffer, size_t size) const override;
-  int Fsync(int fd) const override;
-  int Close(int fd) const override;
-  int Rename(const char* from, const char* to) const override;
-  int Chdir(const char* path) const override;
-
- private:
-  mutable std::vector<int> written_;
-};
 
 class ManagerTest : public testing::Test {
  protected:
@@ -109,8 +61,8 @@ class ManagerTest : public testing::Test {
 
   testing_support::TempDir temp;
   std::filesystem::path start;
-  RecordedBoxes boxes;
-  BreakableSysCalls sys;
+  testing_support::FakeMessageBoxes boxes;
+  testing_support::FaultySysCalls sys;
   std::unique_ptr<woolart::TForm1> form;
 
  private:

@@ -13,7 +13,7 @@
 #include "frontend/GameSession.h"
 #include "frontend/Unit1.h"
 #include "platform/Random.h"
-#include "tests/qt/FakeMessageBoxes.h"
+#include "tests/support/FakeMessageBoxes.h"
 #include "tests/sound/FakeSoundPlayer.h"
 #include "tests/support/GameFolder.h"
 

@@ -52,7 +52,7 @@ void WriteBytes(const std::filesystem::path& file, std::span<const std::uint8_t>
   try {
     platform::WriteFileSafely(file.string(), bytes, rules);
   } catch (const platform::WriteError& e) {
-    throw ContentError(file.string() + ": cannot be written: " + e.reason());
+    throw ContentError(file.string() + ": cannot be written: " + e.cause());
   }
 }
 

@@ -4,16 +4,18 @@
 
 #include <compare>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/Error.h"
 
 namespace contentgen {
 
 // Anything wrong with a source or a file read back: the message names the
 // file and, for a source, the line.
-struct ContentError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+class ContentError : public platform::Error {
+ public:
+  using platform::Error::Error;
 };
 
 struct Rgb {

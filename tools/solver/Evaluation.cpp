@@ -1,6 +1,7 @@
 #include "tools/solver/Evaluation.h"
 
 #include <algorithm>
+#include <array>
 
 #include "tools/solver/PathFinder.h"
 #include "tools/solver/Shutdown.h"
@@ -46,22 +47,80 @@ struct Supply {
   int nearest = kUnreachable;
 };
 
-// `distances`: how near a sheep is, the way the chase goes; whether it can
-// be had at all is told also past snails that may move aside some day.
-Supply CountSupply(const rules::GameState& s, const DistanceMap& distances) {
+// Cells of the level the player may stand on, marked.
+class CellSet {
+ public:
+  void Add(Cell c) {
+    if (c.x < 0 || c.y < 0 || c.x >= DistanceMap::kSide || c.y >= DistanceMap::kSide) return;
+    bool& in = cells_[Index(c)];
+    count_ += in ? 0 : 1;
+    in = true;
+  }
+  bool Has(Cell c) const { return cells_[Index(c)]; }
+  int Count() const { return count_; }
+
+ private:
+  static std::size_t Index(Cell c) { return static_cast<std::size_t>(c.x * DistanceMap::kSide + c.y); }
+  std::array<bool, DistanceMap::kSide * DistanceMap::kSide> cells_{};
+  int count_ = 0;
+};
+
+CellSet LiveSheepCells(const rules::GameState& s) {
+  CellSet cells;
+  for (int i = 1; i <= s.SheepCount; ++i)
+    if (s.SheepTable[i].Alive == 1) cells.Add({s.SheepTable[i].X, s.SheepTable[i].Y});
+  return cells;
+}
+
+// The cost of the cheapest way to any cell of `goals` (kUnreachable with
+// none), for each set; the search stops once every set has one.
+template <std::size_t N>
+std::array<int, N> Cheapest(const rules::GameState& s, const std::array<const CellSet*, N>& goals) {
+  std::array<int, N> cost;
+  cost.fill(kUnreachable);
+  std::size_t left = 0;
+  for (const CellSet* g : goals) left += g->Count() > 0 ? 1 : 0;
+  if (left == 0) return cost;
+  VisitByCost(s, [&](Cell c, int d) {
+    for (std::size_t i = 0; i < N; ++i)
+      if (cost[i] == kUnreachable && goals[i]->Has(c)) {
+        cost[i] = d;
+        --left;
+      }
+    return left > 0;
+  });
+  return cost;
+}
+
+// Which of `goals` the player can get to with `costs`; the search stops once all are reached.
+CellSet Reached(const rules::GameState& s, const CellSet& goals, const PathCosts& costs) {
+  CellSet reached;
+  if (goals.Count() == 0) return reached;
+  VisitByCost(
+      s,
+      [&](Cell c, int) {
+        if (goals.Has(c)) reached.Add(c);
+        return reached.Count() < goals.Count();
+      },
+      costs);
+  return reached;
+}
+
+// `nearest`: how near the nearest sheep is, the way the chase goes; whether
+// a sheep can be had at all is told also past snails that may move aside
+// some day.
+Supply CountSupply(const rules::GameState& s, const CellSet& sheep, int nearest) {
   const SnailSteps snails = StepsOfSnails(s);
-  const DistanceMap patient = AllDistances(s, kPatientWays);
+  const CellSet patient = Reached(s, sheep, kPatientWays);
   Supply supply;
+  supply.nearest = nearest;
   for (int i = 1; i <= s.SheepCount; ++i) {
-    const rules::Creature& sheep = s.SheepTable[i];
-    if (sheep.Alive != 1) continue;
-    if (patient.at({sheep.X, sheep.Y}) == kUnreachable) {
+    const rules::Creature& c = s.SheepTable[i];
+    if (c.Alive != 1) continue;
+    const Cell at{c.X, c.Y};
+    if (at.x >= DistanceMap::kSide || at.y >= DistanceMap::kSide || !patient.Has(at))
       ++supply.outOfReach;
-      continue;
-    }
-    const int d = distances.at({sheep.X, sheep.Y});
-    if (d != kUnreachable && (supply.nearest == kUnreachable || d < supply.nearest)) supply.nearest = d;
-    if (snails.at({sheep.X, sheep.Y}) != SnailSteps::kNever)
+    else if (snails.at(at) != SnailSteps::kNever)
       ++supply.atRisk;
     else
       ++supply.safe;
@@ -69,15 +128,17 @@ Supply CountSupply(const rules::GameState& s, const DistanceMap& distances) {
   return supply;
 }
 
-double NearestTerm(const Supply& supply) {
-  return supply.nearest == kUnreachable ? -kNoSheepInReach : -kPerStep * supply.nearest;
+double NearestTerm(int nearest) { return nearest == kUnreachable ? -kNoSheepInReach : -kPerStep * nearest; }
+
+// With enough eaten, what a generator that still breeds costs, `steps` from the nearest way to shut it down.
+double BreedingTerm(int steps) {
+  return -kStillBreeding - (steps == kUnreachable ? kNoShutdownInReach : kPerShutdownStep * steps);
 }
 
-// With enough eaten, what a generator that still breeds costs.
-double BreedingTerm(const rules::GameState& s, const DistanceMap& distances) {
-  if (!GeneratorBreeds(s)) return 0;
-  const int steps = StepsToShutdown(s, distances);
-  return -kStillBreeding - (steps == kUnreachable ? kNoShutdownInReach : kPerShutdownStep * steps);
+CellSet ShutdownStands(const rules::GameState& s) {
+  CellSet stands;
+  for (const Shutdown& way : Shutdowns(s)) stands.Add(way.stand);
+  return stands;
 }
 
 }  // namespace
@@ -106,18 +167,22 @@ double Evaluate(const Simulation& sim) {
   const rules::GameState& s = sim.State;
   if (LevelOver(sim)) return LevelWon(sim) ? kWon - sim.Ticks : kLost + s.SheepEaten;
   const int need = s.SheepNeeded - s.SheepEaten;
-  const DistanceMap distances = AllDistances(s);
-  const Supply supply = CountSupply(s, distances);
-  const int live = supply.safe + supply.atRisk + supply.outOfReach;
+  const CellSet sheep = LiveSheepCells(s);
   // Enough eaten: now the level must end, and it ends when no sheep is left.
-  if (need <= 0)
-    return kEaten * 1000 - kSafeSheep * live + BreedingTerm(s, distances) + NearestTerm(supply);
+  if (need <= 0) {
+    const bool breeds = GeneratorBreeds(s);
+    const CellSet stands = breeds ? ShutdownStands(s) : CellSet{};
+    const auto [nearest, steps] = Cheapest<2>(s, {&sheep, &stands});
+    return kEaten * 1000 - kSafeSheep * LiveSheep(s) + (breeds ? BreedingTerm(steps) : 0) + NearestTerm(nearest);
+  }
+  const Supply supply = CountSupply(s, sheep, Cheapest<1>(s, {&sheep})[0]);
+  const int live = supply.safe + supply.atRisk + supply.outOfReach;
   if (live < need && !GeneratorBreeds(s)) return kDoomed + kEaten * s.SheepEaten;
   const int inReach = supply.safe + supply.atRisk;
   const double shortfall = GeneratorBreeds(s) ? 0 : kShortOfSheep * std::max(0, need - inReach);
   return kEaten * s.SheepEaten - shortfall + kSafeSheep * std::min(supply.safe, need) +
          kSheepAtRisk * std::min(supply.atRisk, need) + kSheepOutOfReach * supply.outOfReach +
-         kDeadSnail * DeadSnails(s) + NearestTerm(supply);
+         kDeadSnail * DeadSnails(s) + NearestTerm(supply.nearest);
 }
 
 }  // namespace solver

@@ -38,6 +38,15 @@ Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const Pat
 std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
                               const PathCosts& costs = {});
 
+// FindRoutes, and should it find none, FindRoute(state, *other) too, out of
+// the same searches; `other` may be null.
+struct RoutesElse {
+  std::vector<Route> routes;
+  Route other;
+};
+RoutesElse FindRoutesElse(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
+                          const GoalTest* other, const PathCosts& costs = {});
+
 // The cost of the cheapest way to every cell of the level, -1 where there is none.
 inline constexpr int kUnreachable = -1;
 struct DistanceMap {
@@ -49,5 +58,12 @@ struct DistanceMap {
   }
 };
 DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs = {});
+
+// Comes to each cell the player can get to once, cheapest first, with the
+// cost of its cheapest way (the player's own cell first, at 0), as long as
+// `visit` returns true: what AllDistances would tell of the cells it has
+// come to, for a search that may stop early.
+using CellVisitor = std::function<bool(Cell, int)>;
+void VisitByCost(const rules::GameState& state, const CellVisitor& visit, const PathCosts& costs = {});
 
 }  // namespace solver

@@ -6,21 +6,24 @@
 
 namespace solver {
 
-Rollout PlayOut(const Simulation& sim, Plan plan, int horizon) {
+Rollout PlayOut(const Simulation& sim, Plan plan, int horizon, PositionMemo* memo) {
   Rollout rollout{plan, {}, 0};
   Simulation copy = sim;
-  PlanRunner runner(std::move(plan));
+  PlanRunner runner(std::move(plan), memo);
   for (int t = 0; t < horizon && !LevelOver(copy); ++t) {
     const Action a = runner.Next(copy);
     rollout.actions.push_back(a);
     Step(copy, a);
   }
-  rollout.value = Evaluate(copy);
+  rollout.value = memo == nullptr
+                      ? Evaluate(copy)
+                      : memo->Answer(KeyOf(copy.State), Question::Worth, static_cast<std::uint32_t>(copy.Ticks),
+                                     [&copy] { return Evaluate(copy); });
   return rollout;
 }
 
 Rollout Decide(const Simulation& sim, const std::vector<Action>& kept, const PlannerOptions& options,
-               const std::vector<Action>& banned) {
+               const std::vector<Action>& banned, PositionMemo* memo) {
   const auto isBanned = [&banned](Action a) { return std::find(banned.begin(), banned.end(), a) != banned.end(); };
   std::vector<Plan> plans;
   if (!kept.empty()) plans.push_back(ReplayPlan(kept));
@@ -31,7 +34,7 @@ Rollout Decide(const Simulation& sim, const std::vector<Action>& kept, const Pla
   Rollout best;
   bool any = false;
   for (Plan& p : plans) {
-    Rollout r = PlayOut(sim, std::move(p), options.horizon);
+    Rollout r = PlayOut(sim, std::move(p), options.horizon, memo);
     if (r.actions.empty() || isBanned(r.actions.front())) continue;
     if (!any || r.value > best.value) {
       best = std::move(r);

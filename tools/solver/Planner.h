@@ -8,6 +8,7 @@
 
 #include "tools/solver/Candidates.h"
 #include "tools/solver/Policies.h"
+#include "tools/solver/PositionMemo.h"
 #include "tools/solver/Simulation.h"
 
 namespace solver {
@@ -23,14 +24,16 @@ struct Rollout {
   double value = 0;
 };
 
-// Plays `plan` on a copy of `sim` for up to `horizon` ticks.
-Rollout PlayOut(const Simulation& sim, Plan plan, int horizon);
+// Plays `plan` on a copy of `sim` for up to `horizon` ticks. A memo, when
+// given, saves working out again what it has seen worked out; the rollout
+// is the same either way.
+Rollout PlayOut(const Simulation& sim, Plan plan, int horizon, PositionMemo* memo = nullptr);
 
 // The best plan from here; `kept` is what is left of the plan chosen before.
 // Plans that begin with a `banned` move are left out, and a single move of
 // each other kind followed by the chase is weighed as well; with every plan
 // left out the result has no actions.
 Rollout Decide(const Simulation& sim, const std::vector<Action>& kept, const PlannerOptions& options,
-               const std::vector<Action>& banned = {});
+               const std::vector<Action>& banned = {}, PositionMemo* memo = nullptr);
 
 }  // namespace solver

@@ -1,5 +1,7 @@
 #include "tools/solver/Policies.h"
 
+#include <optional>
+
 #include "tools/solver/Evaluation.h"
 #include "tools/solver/PathFinder.h"
 #include "tools/solver/SnailReach.h"
@@ -7,11 +9,6 @@
 namespace solver {
 
 namespace {
-
-Action RouteTo(const rules::GameState& s, Cell goal) {
-  const Route r = FindRoute(s, [goal](Cell c) { return c == goal; });
-  return r.found ? r.first : kWait;
-}
 
 bool Holds(const rules::GameState& s, Cell c, std::uint8_t code) { return s.Grid(c.x, c.y) == code; }
 
@@ -95,40 +92,74 @@ Action ChooseSheep(const rules::GameState& s, const std::vector<Route>& routes) 
 Action ChaseAction(const Simulation& sim) {
   const rules::GameState& s = sim.State;
   if (HoldBackLastSheep(s)) return kWait;
-  const std::vector<Route> routes = FindRoutes(
-      s, [&s](Cell c) { return Holds(s, c, rules::Sheep); }, kChoices, kChoiceSlack);
-  if (!routes.empty()) return ChooseSheep(s, routes);
-  const Route r = FindRoute(s, [&s](Cell c) { return Holds(s, c, rules::Key); });
-  return r.found ? r.first : kWait;
+  const GoalTest key = [&s](Cell c) { return Holds(s, c, rules::Key); };
+  const RoutesElse found = FindRoutesElse(
+      s, [&s](Cell c) { return Holds(s, c, rules::Sheep); }, kChoices, kChoiceSlack, &key);
+  if (!found.routes.empty()) return ChooseSheep(s, found.routes);
+  return found.other.found ? found.other.first : kWait;
 }
+
+// The searches of one tick, asked of the memo first when there is one.
+class PlanRunner::Ways {
+ public:
+  Ways(const Simulation& sim, PositionMemo* memo) : sim_(sim), memo_(memo) {}
+
+  Action Chase() {
+    if (memo_ == nullptr) return ChaseAction(sim_);
+    return static_cast<Action>(memo_->Answer(Key(), Question::Chase, 0, [this] { return ChaseAction(sim_); }));
+  }
+
+  // The first move of the cheapest way to `goal`, none when there is no way.
+  std::optional<Action> To(Cell goal) {
+    const auto search = [this, goal]() -> double {
+      const Route r = FindRoute(sim_.State, [goal](Cell c) { return c == goal; });
+      return r.found ? static_cast<double>(r.first) : kNoWay;
+    };
+    const double first = memo_ == nullptr ? search()
+                                          : memo_->Answer(Key(), Question::RouteTo,
+                                                          static_cast<std::uint32_t>(goal.x * 256 + goal.y), search);
+    if (first == kNoWay) return std::nullopt;
+    return static_cast<Action>(first);
+  }
+
+ private:
+  static constexpr double kNoWay = -1;
+  const PositionKey& Key() {
+    if (!key_) key_ = KeyOf(sim_.State);
+    return *key_;
+  }
+  const Simulation& sim_;
+  PositionMemo* memo_;
+  std::optional<PositionKey> key_;
+};
 
 Action PlanRunner::Next(const Simulation& sim) {
+  Ways ways(sim, memo_);
   if (!finished_) {
-    const Action a = OwnPart(sim);
+    const Action a = OwnPart(sim.State, ways);
     if (!finished_) return a;
   }
-  return ChaseAction(sim);
+  return ways.Chase();
 }
 
-Action PlanRunner::OwnPart(const Simulation& sim) {
-  const rules::GameState& s = sim.State;
+Action PlanRunner::OwnPart(const rules::GameState& s, Ways& ways) {
   const Cell player{s.PlayerX, s.PlayerY};
+  const auto routeTo = [&ways](Cell goal) { return ways.To(goal).value_or(kWait); };
   switch (plan_.kind) {
     case PlanKind::Chase: break;
     case PlanKind::Follow: {
       const rules::Creature& sheep = s.SheepTable[plan_.sheep];
       if (sheep.Alive != 1) break;
-      const Route r = FindRoute(s, [&sheep](Cell c) { return c == Cell{sheep.X, sheep.Y}; });
-      if (r.found) return r.first;
+      if (const std::optional<Action> a = ways.To({sheep.X, sheep.Y})) return *a;
       break;
     }
     case PlanKind::GoTo:
       if (player == plan_.cell) break;
-      if (const Action a = RouteTo(s, plan_.cell); a != kWait) return a;
+      if (const Action a = routeTo(plan_.cell); a != kWait) return a;
       break;
     case PlanKind::Push:
       if (player != plan_.cell && done_ == 0) {
-        if (const Action a = RouteTo(s, plan_.cell); a != kWait) return a;
+        if (const Action a = routeTo(plan_.cell); a != kWait) return a;
         break;
       }
       if (static_cast<int>(done_) < plan_.count && Holds(s, Towards(player, plan_.push), rules::PushableBlock)) {

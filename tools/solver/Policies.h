@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/solver/PositionMemo.h"
 #include "tools/solver/Simulation.h"
 
 namespace solver {
@@ -30,15 +31,18 @@ Plan PushPlan(Cell stand, Action push, int count);
 Plan WaitPlan(int ticks);
 Plan ReplayPlan(std::vector<Action> actions);
 
-// Plays one plan out, a move before each tick.
+// Plays one plan out, a move before each tick. With a memo, the ways it
+// has worked out on a position before are not searched again.
 class PlanRunner {
  public:
-  explicit PlanRunner(Plan plan) : plan_(std::move(plan)) {}
+  explicit PlanRunner(Plan plan, PositionMemo* memo = nullptr) : plan_(std::move(plan)), memo_(memo) {}
   Action Next(const Simulation& sim);
 
  private:
-  Action OwnPart(const Simulation& sim);
+  class Ways;
+  Action OwnPart(const rules::GameState& s, Ways& ways);
   Plan plan_;
+  PositionMemo* memo_;
   std::size_t done_ = 0;
   bool finished_ = false;
 };

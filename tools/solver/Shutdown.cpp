@@ -51,13 +51,4 @@ std::vector<Shutdown> Shutdowns(const rules::GameState& s, int reach) {
   return found;
 }
 
-int StepsToShutdown(const rules::GameState& s, const DistanceMap& distances, int reach) {
-  int best = kUnreachable;
-  for (const Shutdown& way : Shutdowns(s, reach)) {
-    const int d = distances.at(way.stand);
-    if (d != kUnreachable && (best == kUnreachable || d < best)) best = d;
-  }
-  return best;
-}
-
 }  // namespace solver

@@ -23,7 +23,4 @@ inline constexpr int kSealReach = 6;
 
 std::vector<Shutdown> Shutdowns(const rules::GameState& state, int reach = kSealReach);
 
-// The cheapest way to the stand of any shutdown, kUnreachable with none.
-int StepsToShutdown(const rules::GameState& state, const DistanceMap& distances, int reach = kSealReach);
-
 }  // namespace solver

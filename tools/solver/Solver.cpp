@@ -44,7 +44,7 @@ class Game {
       const bool searching = retreats_ < options_.retreats;
       const auto banned = bans_.find(sim_.Ticks);
       Rollout best = Decide(sim_, kept_, options_.planner,
-                            searching && banned != bans_.end() ? banned->second : std::vector<Action>{});
+                            searching && banned != bans_.end() ? banned->second : std::vector<Action>{}, &memo_);
       outOfReach_ = SheepInReach(sim_.State) ? 0 : outOfReach_ + 1;
       // Where the game went wrong lies before the trouble showed: before the
       // sheep went out of reach, before the last sheep died.
@@ -58,7 +58,7 @@ class Game {
       }
       // Stuck for good: the level would run on with nothing to do.
       if (wentWrong && !Hopeless(best.value) && !best.actions.empty()) break;
-      if (best.actions.empty()) best = Decide(sim_, kept_, options_.planner);
+      if (best.actions.empty()) best = Decide(sim_, kept_, options_.planner, {}, &memo_);
       if (options_.onDecision) options_.onDecision(sim_, best);
       Play(best);
     }
@@ -117,6 +117,7 @@ class Game {
   std::vector<Action> actions_;
   std::vector<Checkpoint> history_;
   std::map<int, std::vector<Action>> bans_;
+  PositionMemo memo_;  // the look-ahead goes over the same ticks again and again
   int outOfReach_ = 0;
   int lastDeath_ = 0;
   int live_ = -1;

@@ -166,7 +166,7 @@ class ViewGame {
 
   Action Weigh(const Simulation& belief) {
     explorer_.Forget();
-    Rollout best = Decide(belief, kept_, options_.planner);
+    Rollout best = Decide(belief, kept_, options_.planner, {}, &memo_);
     Action a = kWait;
     if (!best.actions.empty()) {
       a = best.actions.front();
@@ -193,6 +193,7 @@ class ViewGame {
   Explorer explorer_;
   Progress progress_;
   std::vector<Action> kept_;
+  PositionMemo memo_;  // the plans of one choice often run alike
   int lookingAround_ = 0;
 };
 

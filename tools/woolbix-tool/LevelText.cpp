@@ -109,11 +109,11 @@ std::optional<std::uint8_t> CellCodeOf(char c) {
   return static_cast<std::uint8_t>(code);
 }
 
-LevelTextError::LevelTextError(const std::string& fileName, int line, int column, const std::string& message)
-    : std::runtime_error(fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message),
+LevelTextError::LevelTextError(const std::string& fileName, int line, int column, const std::string& cause)
+    : platform::Error(fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + cause,
+                      platform::kNoIoCode, fileName, cause),
       line_(line),
-      column_(column),
-      message_(message) {}
+      column_(column) {}
 
 std::string ParseLevelText(std::string_view text, const std::string& fileName) {
   return Parser(text, fileName).Parse();

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/Error.h"
 
 namespace tool {
 
@@ -16,18 +17,17 @@ inline constexpr std::string_view kCellCharacters = ".#DkBGsSF@*";
 // The code a level text character stands for; nothing for an unknown one.
 std::optional<std::uint8_t> CellCodeOf(char c);
 
-// A fault in a level text, with its line and column counted from 1.
-class LevelTextError : public std::runtime_error {
+// A fault in a level text, with its line and column counted from 1; the
+// cause is the fault alone.
+class LevelTextError : public platform::Error {
  public:
-  LevelTextError(const std::string& fileName, int line, int column, const std::string& message);
+  LevelTextError(const std::string& fileName, int line, int column, const std::string& cause);
   int line() const noexcept { return line_; }
   int column() const noexcept { return column_; }
-  const std::string& message() const noexcept { return message_; }
 
  private:
   int line_;
   int column_;
-  std::string message_;
 };
 
 // The bytes of the level file that a level text describes. The game's loader

@@ -11,15 +11,9 @@
 #include <filesystem>
 
 #include "editor/EditorWindow.h"
+#include "tests/support/FakeMessageBoxes.h"
 
 namespace {
-
-class PrintedBoxes final : public platform::MessageBoxes {
- public:
-  void Show(QWidget*, const QString& caption, const QString& text, platform::BoxIcon) override {
-    std::fprintf(stderr, "box %s: %s\n", qPrintable(caption), qPrintable(text));
-  }
-};
 
 void Save(QWidget& window, const QString& folder, const char* name) {
   QTest::qWait(200);
@@ -37,7 +31,8 @@ int main(int argc, char** argv) {
   }
   const QString out = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
   std::filesystem::current_path(argv[1]);
-  PrintedBoxes boxes;
+  testing_support::FakeMessageBoxes boxes;
+  boxes.print = true;  // a box met on the way is written out
   editor::EditorWindow window(boxes);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window) || !window.OpenLevel(argv[2])) return 1;

@@ -16,16 +16,9 @@
 #include "frontend/GameSoundPlayers.h"
 #include "frontend/Unit1.h"
 #include "platform/Random.h"
-#include "platform/qt/MessageBoxes.h"
+#include "tests/support/FakeMessageBoxes.h"
 
 namespace {
-
-class PrintedBoxes final : public platform::MessageBoxes {
- public:
-  void Show(QWidget*, const QString& caption, const QString& text, platform::BoxIcon) override {
-    std::fprintf(stderr, "box %s: %s\n", qPrintable(caption), qPrintable(text));
-  }
-};
 
 void Save(frontend::TForm1& form, const QString& folder, const char* name) {
   QTest::qWait(100);
@@ -46,7 +39,8 @@ int main(int argc, char** argv) {
   }
   const QString out = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
   std::filesystem::current_path(argv[1]);
-  PrintedBoxes boxes;
+  testing_support::FakeMessageBoxes boxes;
+  boxes.print = true;  // a box met on the way is written out
   frontend::SilentSoundPlayer munchies, numnum, woolbix, snailz;
   platform::SystemClock clock;
   frontend::GameSession session(clock);

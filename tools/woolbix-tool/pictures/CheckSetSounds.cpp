@@ -8,6 +8,7 @@
 
 #include "frontend/logic/SoundCues.h"
 #include "platform/ByteFile.h"
+#include "platform/Error.h"
 #include "platform/FileNames.h"
 #include "platform/sound/MixerSoundPlayer.h"
 #include "platform/sound/SoundSystem.h"
@@ -66,8 +67,7 @@ void CheckOne(frontend::SoundCue& cue, platform::MixerSoundPlayer& player, Findi
   std::string failure;
   frontend::OpenCue(cue, [&failure](const std::exception& e) {
     // The finding names the file and the cue already.
-    const auto* cueError = dynamic_cast<const frontend::SoundCueError*>(&e);
-    failure = cueError != nullptr ? cueError->Cause : e.what();
+    failure = platform::CauseText(e);
   });
   if (cue.Failed) {
     const bool wave = cue.Kind == platform::DeviceKind::WaveAudio;

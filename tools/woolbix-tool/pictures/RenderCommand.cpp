@@ -17,6 +17,7 @@
 #include "frontend/PlayAreaSurface.h"
 #include "frontend/logic/FatalSetUpError.h"
 #include "frontend/logic/PlayAreaView.h"
+#include "platform/Error.h"
 #include "platform/FileNames.h"
 #include "platform/Random.h"
 #include "platform/SafeWrite.h"
@@ -117,7 +118,7 @@ void SavePng(const QImage& picture, platform::SafeWriter& out) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-    throw std::runtime_error("the picture cannot be encoded as PNG");
+    throw platform::Error("the picture cannot be encoded as PNG");
   out.Write(
       std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
   out.Commit();
