@@ -370,7 +370,18 @@ void TForm1::SheepEatenByPlayer() { PlayCue(Sounds.munchiessound, false); }
 void TForm1::SheepEatenBySnail() { PlayCue(Sounds.numnumsound, false); }
 void TForm1::StatusChanged() { UpdateStatusLabels(); }
 void TForm1::ViewChanged() { RedrawView(); }
-void TForm1::TitleRequested() { ShowTitleScreen(); }
+void TForm1::TitleRequested() {
+  if (flow_.OneLevel) {
+    flow_.Session.Game.State.Running = 0;
+    close();
+    return;
+  }
+  ShowTitleScreen();
+}
+
+void TForm1::PlayOneLevel(const std::string& levelFile) {
+  Handle([&] { RunIntro(frontend::PlayOneLevel(flow_, levelFile, ReportHere())); });
+}
 void TForm1::LevelOver(bool won) { ShowLevelOutcome(won); }
 
 void TForm1::UpdateStatusLabels() {
