@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -58,6 +60,16 @@ EditorWindow::EditorWindow(platform::MessageBoxes& boxes, std::string setFile)
 }
 
 EditorWindow::~EditorWindow() {
+  // A game started from here plays a level file of the editor's, which goes
+  // with it: the game is asked to end first.
+  if (game_) {
+    game_->disconnect(this);
+    if (game_->state() != QProcess::NotRunning) {
+      game_->terminate();
+      if (!game_->waitForFinished(3000)) game_->kill();
+      game_->waitForFinished(1000);
+    }
+  }
   // The undo stack's commands call back into this window; none may run while it goes.
   undo_.clear();
 }
@@ -82,6 +94,13 @@ void EditorWindow::SetUpActions() {
   redo->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
   edit->addAction(undo);
   edit->addAction(redo);
+
+  QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
+  level->addAction(QStringLiteral("&Play it"), QKeySequence(Qt::Key_F9), this, Guarded([this] { PlayLevel(); }));
+  level->addAction(QStringLiteral("&Verdict"), QKeySequence(Qt::Key_F7), this,
+                   [this] { verdict_->StartButton()->click(); });
+  level->addAction(QStringLiteral("&Watch a win"), QKeySequence(Qt::Key_F8), this,
+                   [this] { verdict_->WatchButton()->click(); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->addAction(QStringLiteral("Zoom &in"), QKeySequence::ZoomIn, this, [this] { Zoom(1); });
@@ -170,6 +189,47 @@ void EditorWindow::WatchWin() {
   replay_ = new WinReplay(this, *verdict_->Win(), tiles_);
   replay_->setAttribute(Qt::WA_DeleteOnClose);
   replay_->show();
+}
+
+QString EditorWindow::GameProgram() const {
+  if (!gameProgram_.isEmpty()) return gameProgram_;
+  const QDir here(QCoreApplication::applicationDirPath());
+  for (const QString& candidate : {QStringLiteral("woolbix"), QStringLiteral("../frontend/woolbix")})
+    if (QFileInfo(here.filePath(candidate)).isExecutable()) return here.filePath(candidate);
+  return here.filePath(QStringLiteral("woolbix"));
+}
+
+// The level as it stands, saved or not: the game reads a level file.
+std::string EditorWindow::LevelFileToPlay() {
+  if (!fileName_.empty() && form_ == LevelForm::kLevelFile && undo_.isClean()) return fileName_;
+  playFolder_ = std::make_unique<QTemporaryDir>();
+  const std::string file = platform::ToFileName(playFolder_->filePath(QStringLiteral("level.lvl")));
+  WriteLevel(level_, LevelForm::kLevelFile, file);
+  return file;
+}
+
+void EditorWindow::PlayLevel() {
+  if (game_ && game_->state() != QProcess::NotRunning) {
+    statusBar()->showMessage(QStringLiteral("The game is still running: close it first."), 4000);
+    return;
+  }
+  // A game that has ended keeps the folder of the level it played until the next.
+  game_ = std::make_unique<QProcess>();
+  game_->setProgram(GameProgram());
+  game_->setArguments({QStringLiteral("--level"), platform::FromFileName(LevelFileToPlay())});
+  game_->setProcessChannelMode(QProcess::ForwardedChannels);
+  connect(game_.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart)
+      boxes_.Show(this, QString::fromLatin1(kEditorTitle),
+                  QStringLiteral("Can't start the game %1: %2.").arg(game_->program(), game_->errorString()),
+                  platform::BoxIcon::Stop);
+  });
+  connect(game_.get(), &QProcess::finished, this,
+          [this] { statusBar()->showMessage(QStringLiteral("The game has ended."), 4000); });
+  game_->start();
+  if (setFile_ != "gfx.dat")
+    statusBar()->showMessage(
+        QStringLiteral("The game plays with this folder's gfx.dat, not with the set painted with."), 6000);
 }
 
 void EditorWindow::LevelChanged() { ShowLevel(); }

@@ -12,8 +12,10 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -57,6 +59,12 @@ class EditorWindow final : public QMainWindow {
   // The replay "Watch a win" opened last, while it is open.
   WinReplay* Replay() const { return replay_.data(); }
   void WatchWin();
+  // "Play it": the real game on this level, in this folder, the editor open
+  // beside it. The game is looked for beside the editor's program, in the
+  // installed tree and in the build tree, unless a test names it here.
+  void PlayLevel();
+  void SetGameProgram(const QString& program) { gameProgram_ = program; }
+  QProcess* Game() const { return game_.get(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -66,6 +74,8 @@ class EditorWindow final : public QMainWindow {
   void SetUpPalette();
   void SetUpSidePanel();
   void SetUpVerdict();
+  QString GameProgram() const;
+  std::string LevelFileToPlay();
   void LevelChanged();
   void ShowLevel();
   void ShowTitle();
@@ -102,6 +112,9 @@ class EditorWindow final : public QMainWindow {
   TilePictures tiles_;
   VerdictPanel* verdict_ = nullptr;
   QPointer<WinReplay> replay_;
+  QString gameProgram_;
+  std::unique_ptr<QTemporaryDir> playFolder_;
+  std::unique_ptr<QProcess> game_;
 };
 
 }  // namespace editor

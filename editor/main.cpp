@@ -9,7 +9,9 @@
 
 #include "ProgramHelp.h"
 #include "editor/EditorWindow.h"
+#include "platform/MachineLimits.h"
 #include "platform/ProgramOptions.h"
+#include "platform/qt/DisplayCheck.h"
 
 namespace {
 
@@ -18,16 +20,17 @@ struct EditorOptions {
   std::optional<std::string> level;
 };
 
-// What the window system left of the command line: [--set GFXFILE] [LEVEL].
-std::optional<EditorOptions> ReadOptions(const std::vector<std::string>& words) {
+// What is not the window system's: [--set GFXFILE] [LEVEL].
+std::optional<EditorOptions> ReadOptions(const std::vector<char*>& words) {
   EditorOptions options;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i] == "--set" && i + 1 < words.size()) {
+    const std::string word = words[i];
+    if (word == "--set" && i + 1 < words.size()) {
       options.setFile = words[++i];
-    } else if (words[i].starts_with("-") || options.level) {
+    } else if (word.starts_with("-") || options.level) {
       return std::nullopt;
     } else {
-      options.level = words[i];
+      options.level = word;
     }
   }
   return options;
@@ -37,14 +40,25 @@ std::optional<EditorOptions> ReadOptions(const std::vector<std::string>& words) 
 
 int main(int argc, char** argv) {
   const platform::ProgramTexts texts{manual::kHelp, manual::kVersion};
-  if (const std::optional<int> code = platform::AnswerInformationOptions({argv + 1, argv + argc}, texts, std::cout))
+  const std::span<char* const> arguments(argv + 1, argv + argc);
+  platform::FailWritesPastTheFileSizeLimit();
+  if (const std::optional<int> code = platform::AnswerInformationOptions(arguments, texts, std::cout)) return *code;
+  if (const std::optional<int> code = platform::RaiseOpenFileLimit("woolbix-edit", platform::kWindowProgramFiles,
+                                                                   std::cerr))
     return *code;
-  QApplication application(argc, argv);
-  const std::optional<EditorOptions> options = ReadOptions({argv + 1, argv + argc});
+  const std::optional<EditorOptions> options = ReadOptions(platform::WithoutWindowSystemOptions(arguments));
   if (!options) {
     std::cerr << texts.help;
     return platform::kUsageExitCode;
   }
+  // The display asked before Qt is, which would end the program with abort().
+  if (const std::optional<std::string> display = platform::UnreachableDisplay(arguments,
+                                                                              platform::ProcessEnvironment())) {
+    std::cerr << "woolbix-edit: cannot open the display" << (display->empty() ? "" : " " + *display)
+              << ": set DISPLAY or WAYLAND_DISPLAY\n";
+    return 1;
+  }
+  QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("woolbix-edit"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.woolbix.Wooledit"));
   QApplication::setApplicationDisplayName(QString::fromLatin1(editor::kEditorTitle));

@@ -79,6 +79,10 @@ TForm1::TForm1(GameSession& session, FormPlatform platform)
 }
 
 TForm1::~TForm1() {
+  // What the window's own end sends it (hidden, no longer active) is no news
+  // for the parts that watch it: they would call back a window half gone.
+  removeEventFilter(aids_);
+  removeEventFilter(scaled_);
   // The event cues stay open to the end; the intro cues are closed already.
   CloseCue(Sounds.munchiessound);
   CloseCue(Sounds.numnumsound);
@@ -366,7 +370,18 @@ void TForm1::SheepEatenByPlayer() { PlayCue(Sounds.munchiessound, false); }
 void TForm1::SheepEatenBySnail() { PlayCue(Sounds.numnumsound, false); }
 void TForm1::StatusChanged() { UpdateStatusLabels(); }
 void TForm1::ViewChanged() { RedrawView(); }
-void TForm1::TitleRequested() { ShowTitleScreen(); }
+void TForm1::TitleRequested() {
+  if (flow_.OneLevel) {
+    flow_.Session.Game.State.Running = 0;
+    close();
+    return;
+  }
+  ShowTitleScreen();
+}
+
+void TForm1::PlayOneLevel(const std::string& levelFile) {
+  Handle([&] { RunIntro(frontend::PlayOneLevel(flow_, levelFile, ReportHere())); });
+}
 void TForm1::LevelOver(bool won) { ShowLevelOutcome(won); }
 
 void TForm1::UpdateStatusLabels() {

@@ -88,6 +88,8 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   const std::uint8_t& FinalShowing;
 
   const GameFlow& Flow() const { return flow_; }
+  // The game of one level, from the command line: its intro at once.
+  void PlayOneLevel(const std::string& levelFile);
   ScaledContent& Scaled() { return *scaled_; }
   const ScaledContent& Scaled() const { return *scaled_; }
   FormCanvas* Canvas() const { return scaled_->Canvas(); }

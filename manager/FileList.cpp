@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QItemSelectionModel>
 #include <QRegularExpression>
 
@@ -107,21 +109,48 @@ QItemSelectionModel::SelectionFlags FileList::selectionCommand(const QModelIndex
 // where names had no case: "*.wbx" offers SET.WBX as well. Hidden files are
 // left out, as the old list left out files marked hidden.
 void FileList::Read() {
-  filled_ = true;
-  const QDir directory(directory_);
-  {
-    const QSignalBlocker quiet(selectionModel());
-    model_.clear();
-    for (const Entry& entry : MatchingFiles(directoryPath_, mask_, sys_)) {
-      std::unique_ptr<QStandardItem> item = PathItem(entry.shown, directory.filePath(entry.shown));
-      const std::string path = FileInDirectory(directoryPath_, entry.name);
-      item->setData(QByteArray(path.data(), static_cast<qsizetype>(path.size())), kPathBytesRole);
-      model_.appendRow(item.release());
-    }
-  }
+  Fill();
   picked_.clear();
   pickedPath_.clear();
   RaiseChange();
+}
+
+void FileList::Refresh() {
+  if (!filled_) return;
+  Fill();
+  for (int row = 0; row < model_.rowCount(); ++row) {
+    const QModelIndex index = model_.index(row, 0);
+    if (PathBytesOf(index) != pickedPath_) continue;
+    const QSignalBlocker quiet(selectionModel());
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    return;
+  }
+  if (pickedPath_.empty()) return;
+  picked_.clear();
+  pickedPath_.clear();
+  RaiseChange();
+}
+
+// The set in use is shown in italics and blue, its name alone telling nothing of it.
+void FileList::Fill() {
+  filled_ = true;
+  const QDir directory(directory_);
+  const QSignalBlocker quiet(selectionModel());
+  model_.clear();
+  for (const Entry& entry : MatchingFiles(directoryPath_, mask_, sys_)) {
+    std::unique_ptr<QStandardItem> item = PathItem(entry.shown, directory.filePath(entry.shown));
+    const std::string path = FileInDirectory(directoryPath_, entry.name);
+    item->setData(QByteArray(path.data(), static_cast<qsizetype>(path.size())), kPathBytesRole);
+    if (InUse && InUse(path)) {
+      QFont marked = font();
+      marked.setItalic(true);
+      item->setFont(marked);
+      item->setForeground(QColor(0, 0, 160));
+      item->setToolTip(QStringLiteral("The set in use: the same bytes as gfx.dat"));
+    }
+    model_.appendRow(item.release());
+  }
 }
 
 void FileList::PickChanged() {

@@ -31,9 +31,16 @@ class FileList final : public QListView {
   const QString& FileName() const { return picked_; }
   const std::string& PickedPath() const { return pickedPath_; }
 
+  // Reads the directory again, keeping the pick while its file is still
+  // there; raises OnChange only when the pick is gone.
+  void Refresh();
+
   // Raised when the pick changes and whenever the list is read, the first
   // filling included, which comes when the list is first shown.
   std::function<void()> OnChange;
+  // Whether a file of the list is the set in use, to be marked: asked of each
+  // file whenever the list is read.
+  std::function<bool(const std::string& path)> InUse;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -41,6 +48,7 @@ class FileList final : public QListView {
 
  private:
   void Read();
+  void Fill();
   void PickChanged();
   void RaiseChange();
 

@@ -1,13 +1,17 @@
 #include "manager/Unit1.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPalette>
 
 #include "manager/CaptionLabel.h"
 #include "manager/InstallSet.h"
+#include "manager/SetCheck.h"
+#include "platform/ByteFile.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 #include "platform/qt/Captions.h"
@@ -18,7 +22,11 @@ namespace woolart {
 namespace {
 
 constexpr int kClientWidth = 379;
-constexpr int kClientHeight = 407;
+// The old dialog was 407 high; the preview's row is added below it.
+constexpr int kPreviewTop = 376;
+constexpr int kClientHeight = kPreviewTop + kPreviewTilePixels + 16;
+// A label reaches at most to the dialog's right margin; a longer text is cut.
+constexpr int kLabelRight = kClientWidth - 16;
 constexpr int kLeft = 200;
 constexpr int kTop = 99;
 constexpr int kFontPixels = 13;
@@ -54,8 +62,32 @@ void MakeTextBlack(QWidget* widget) {
 // The labels size themselves to their text from their top left corner; the
 // text is a caption, whose & marks an accelerator.
 void ShowText(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->resize(platform::CaptionSize(label->fontMetrics(), text).width(), kLabelHeight);
+  const int room = kLabelRight - label->x();
+  const int width = platform::CaptionSize(label->fontMetrics(), text).width();
+  if (width <= room) {
+    label->setText(text);
+    label->setToolTip(QString());
+    label->resize(width, kLabelHeight);
+    return;
+  }
+  // Too long for the dialog: cut with an ellipsis, and whole in the tooltip.
+  label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, room));
+  label->setToolTip(text);
+  label->resize(room, kLabelHeight);
+}
+
+// The full text a label stands for, cut or not.
+QString FullText(const QLabel* label) { return label->toolTip().isEmpty() ? label->text() : label->toolTip(); }
+
+QString Listed(const std::vector<std::string>& lines) {
+  QString text;
+  for (const std::string& line : lines) text += QStringLiteral("\n- ") + platform::FromDataText(line);
+  return text;
+}
+
+QString SetName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return platform::FromFileName(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const QFont& font) {
@@ -74,6 +106,7 @@ TForm1::TForm1(platform::MessageBoxes& boxes, platform::SysCalls& sys)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       sys_(sys),
+      boxes_(boxes),
       errorReport_(boxes, QString::fromLatin1(kApplicationTitle)) {
   SetUpWindow();
   SetUpControls();
@@ -130,6 +163,10 @@ void TForm1::SetUpControls() {
   Button1->setAutoDefault(true);
   MakeTextBlack(Button1);
 
+  preview = new SetPreview(this);
+  preview->setObjectName(QStringLiteral("preview"));
+  preview->move(16, kPreviewTop);
+
   setTabOrder(files, drives);
   setTabOrder(drives, directories);
   setTabOrder(directories, Button1);
@@ -143,6 +180,7 @@ void TForm1::ConnectHandlers() {
     errorReport_.Run(this, [&] { directories->SetDirectoryPath(directory); });
   };
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+  files->InUse = [this](const std::string& path) { return IsSetInUse(path); };
 }
 
 // StartDirectory is taken before gfx.dat is read, so that a missing or
@@ -178,9 +216,54 @@ void TForm1::ShowPickedDescription() {
   const std::string& picked = files->PickedPath();
   if (!platform::EntryExists(picked, sys_)) {
     ShowText(filedescription, QString());
+    preview->ShowSet({});
     return;
   }
   ShowText(filedescription, platform::FromDataText(platform::ReadFirstLine(picked, sys_)));
+  preview->ShowSet(picked);
+}
+
+void TForm1::RefreshFiles() { files->Refresh(); }
+
+// Another program may have added or removed sets, or installed one, while the window was in the background.
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) errorReport_.Run(this, [this] { RefreshFiles(); });
+}
+
+// F5, from whichever control has the focus, as in a file manager.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F5 || event->modifiers() != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  errorReport_.Run(this, [this] { RefreshFiles(); });
+}
+
+bool TForm1::IsSetInUse(const std::string& path) const {
+  try {
+    return platform::ReadWholeFile(path, sys_) == platform::ReadWholeFile(GfxDatFile(), sys_);
+  } catch (const std::exception&) {
+    return false;  // a set that cannot be read is in use nowhere
+  }
+}
+
+bool TForm1::MayInstall(const std::string& picked) {
+  const SetFindings findings = CheckSetFile(picked);
+  const QString caption = QString::fromLatin1(kApplicationTitle);
+  if (!findings.faults.empty()) {
+    QString text = QStringLiteral("The game would not play %1 as it should:").arg(SetName(picked)) +
+                   Listed(findings.faults);
+    if (!findings.warnings.empty()) text += QStringLiteral("\n\nAnd besides:") + Listed(findings.warnings);
+    text += QStringLiteral("\n\nInstall it all the same?");
+    return boxes_.Ask(this, caption, text, QStringLiteral("Install &anyway"), platform::BoxIcon::Warning);
+  }
+  if (!findings.warnings.empty())
+    boxes_.Show(this, caption,
+                QStringLiteral("%1 is installed; the game takes it, but look at:").arg(SetName(picked)) +
+                    Listed(findings.warnings),
+                platform::BoxIcon::Information);
+  return true;
 }
 
 // The description shown is taken over as it stands, not read back from the
@@ -189,8 +272,10 @@ void TForm1::ShowPickedDescription() {
 void TForm1::InstallPickedSet() {
   const std::string picked = files->PickedPath();
   if (!platform::EntryExists(picked, sys_)) return;
+  if (!MayInstall(picked)) return;
   InstallSetFile(picked, GfxDatFile(), sys_);
-  ShowText(currentdescription, filedescription->text());
+  ShowText(currentdescription, FullText(filedescription));
+  files->Refresh();
 }
 
 }  // namespace woolart

@@ -11,6 +11,7 @@
 #include "manager/DirectoryList.h"
 #include "manager/DriveList.h"
 #include "manager/FileList.h"
+#include "manager/SetPreview.h"
 #include "platform/SysCalls.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/MessageBoxes.h"
@@ -36,6 +37,8 @@ class TForm1 final : public QWidget {
   QLabel* currentdescription;
   QLabel* filedescription;
   QPushButton* Button1;
+  // Below the old controls: the picked set's tiles.
+  SetPreview* preview;
 
   // Where gfx.dat is written: the directory current at start-up, for the
   // whole run, whatever the lists browse.
@@ -52,11 +55,20 @@ class TForm1 final : public QWidget {
   void ReadCurrentDescription();
   void ShowPickedDescription();
   void InstallPickedSet();
+  // The file list read again, as when the window regains the focus or F5 is pressed.
+  void RefreshFiles();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetUpWindow();
   void SetUpControls();
   void ConnectHandlers();
+  bool IsSetInUse(const std::string& path) const;
+  // Asks before a set with faults is installed; tells its warnings.
+  bool MayInstall(const std::string& picked);
   // Calls a handler the way the event loop does: an error that escapes it is
   // reported and the handler abandoned.
   template <typename Handler>
@@ -65,6 +77,7 @@ class TForm1 final : public QWidget {
   }
 
   platform::SysCalls& sys_;
+  platform::MessageBoxes& boxes_;
   platform::ErrorReport errorReport_;
 };
 

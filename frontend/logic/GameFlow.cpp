@@ -83,6 +83,7 @@ Scene ShowLevelOutcome(GameFlow& flow, bool won) {
 
 Scene NextLevel(GameFlow& flow, const ReportError& report) {
   GameLevels& levels = flow.Session.Levels;
+  if (flow.OneLevel) return IntroduceLevel(flow, levels.CurrentLevel = 1, report);
   MoveToNextLevel(levels, flow.Session.Game.State);
   if (levels.CurrentLevel > levels.LevelCount) return ShowFinalScreen(flow);
   return IntroduceLevel(flow, levels.CurrentLevel, report);
@@ -92,6 +93,14 @@ Scene ShowFinalScreen(GameFlow& flow) {
   flow.Session.Game.State.Running = 0;
   flow.FinalShowing = 1;
   return Showing(flow, Screen::Final, "&That's crap");
+}
+
+Scene PlayOneLevel(GameFlow& flow, const std::string& levelFile, const ReportError& report) {
+  GameLevels& levels = flow.Session.Levels;
+  levels.LevelList[1] = levelFile;
+  levels.LevelCount = 1;
+  flow.OneLevel = true;
+  return IntroduceLevel(flow, levels.CurrentLevel = 1, report);
 }
 
 void Tick(GameFlow& flow) {

@@ -74,6 +74,9 @@ struct GameFlow {
   bool WaitingOnCue = false;
   // Play stands still: no tick runs and no move is made until it resumes.
   bool Paused = false;
+  // One level alone is played, named on the command line: after it ends it
+  // is offered again, win or lose, and Escape ends the game.
+  bool OneLevel = false;
 };
 
 // Also the answer to Escape during play.
@@ -93,6 +96,8 @@ Scene ShowLevelOutcome(GameFlow& flow, bool won);
 // the last.
 Scene NextLevel(GameFlow& flow, const ReportError& report);
 Scene ShowFinalScreen(GameFlow& flow);
+// The level file alone becomes the game's one level, and its intro starts.
+Scene PlayOneLevel(GameFlow& flow, const std::string& levelFile, const ReportError& report);
 
 // The timer and the keys, which act only during play, and not while it is
 // paused. W, A, S and D move as the arrows do.

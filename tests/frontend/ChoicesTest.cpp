@@ -69,6 +69,26 @@ TEST_F(WindowTest, AFinalPictureThatCannotBeLoadedStillLeavesTheWayBack) {
   EXPECT_EQ(Visible(), kTitleScreen);
 }
 
+// Shown in the view's place from its top-left corner, a larger picture keeps
+// only what shows, to be enlarged at a zoom.
+TEST_F(WindowTest, AFinalPictureLargerThanTheViewKeepsWhatShows) {
+  WriteGame({OneStepWin()});
+  QImage large(1000, 800, QImage::Format_RGB32);
+  large.fill(Qt::blue);
+  large.setPixelColor(299, 299, Qt::red);
+  folder.WritePicture("final.bmp", large);
+  OpenWindow();
+  PlayFromTitle();
+  Key(Qt::Key_Right);
+  Tick();
+  Click(form->nextlevelbutton);
+  ASSERT_EQ(Visible(), kFinalScreen);
+  EXPECT_TRUE(boxes.shown.empty());
+  const QImage kept = form->aboutimage->Picture();
+  EXPECT_EQ(kept.size(), QSize(300, 300));
+  EXPECT_EQ(kept.pixelColor(299, 299), QColor(Qt::red));
+}
+
 TEST_F(WindowTest, TheAboutScreenShowsTheLegendAlsoAfterAFinalScreen) {
   WriteGame({OneStepWin()});
   OpenWindow();

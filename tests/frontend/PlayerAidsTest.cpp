@@ -112,6 +112,16 @@ TEST_F(PlayerAidsTest, PlayPausesWhenAnotherWindowTakesTheFocusUnlessTheSettings
   }
 }
 
+TEST_F(PlayerAidsTest, PlayPausesWhenTheWindowIsMinimised) {
+  WriteGame({Meadow()});
+  OpenWindow();
+  PlayFromTitle();
+  form->setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(Paused());
+  form->setWindowState(Qt::WindowNoState);
+  EXPECT_TRUE(Paused()) << "play went on unasked";
+}
+
 TEST_F(PlayerAidsTest, AutoPauseNeverTouchesScreensWithoutPlay) {
   WriteGame({Meadow()});
   OpenWindow();

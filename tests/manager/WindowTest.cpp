@@ -25,7 +25,7 @@ TEST_F(ManagerTest, LaysOutEveryControlOfTheDialog) {
   auto& window = Open();
 
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Mr Woolbix Graphics Manager"));
-  EXPECT_EQ(window.size(), QSize(379, 407));
+  EXPECT_EQ(window.size(), QSize(379, 422)) << "the old 407 and the preview's row";
   EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the dialog cannot be resized";
   EXPECT_EQ(window.pos(), QPoint(200, 99));
   EXPECT_TRUE(window.windowFlags() & Qt::Dialog);
@@ -49,6 +49,7 @@ TEST_F(ManagerTest, LaysOutEveryControlOfTheDialog) {
        true},
       {"filedescription", {16, 272, 0, 16}, "Liberation Sans", true},
       {"Button1", {16, 240, 177, 25}, "Liberation Sans", false},
+      {"preview", {16, 376, 330, 30}, "Liberation Sans", true},
   };
   for (const ControlLayout& control : layout) {
     SCOPED_TRACE(control.name);
@@ -133,9 +134,32 @@ TEST_F(ManagerTest, PickingShowsLineOneByTheTextRules) {
     SCOPED_TRACE(c.file);
     Pick(c.file);
     EXPECT_EQ(form->files->FileName(), QString::fromStdString(Start(c.file)));
-    EXPECT_EQ(form->filedescription->text(), c.shown);
+    // Whole, or cut to the dialog with the whole text in its tooltip.
+    const QLabel* label = form->filedescription;
+    EXPECT_EQ(label->toolTip().isEmpty() ? label->text() : label->toolTip(), c.shown);
   }
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ManagerTest, ADescriptionTooLongForTheDialogIsCutAndWholeInItsTooltip) {
+  const std::string longer = "A farm by night, with every snail of the county and more sheep than anyone can count";
+  WriteFile(start / "gfx.dat", longer + "\r\n");
+  WriteFile(start / "long.wbx", longer + "\r\n");
+  WriteFile(start / "short.wbx", "Short\r\n");
+  auto& window = Open();
+  Pick("long.wbx");
+  for (const QLabel* label : {window.filedescription, window.currentdescription}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(label->toolTip(), QString::fromStdString(longer));
+    EXPECT_LE(label->geometry().right(), window.width() - 16);
+  }
+  Pick("short.wbx");
+  EXPECT_EQ(window.filedescription->text(), QStringLiteral("Short"));
+  EXPECT_TRUE(window.filedescription->toolTip().isEmpty());
+  ClickUseIt();
+  EXPECT_EQ(window.currentdescription->text(), QStringLiteral("Short"));
+  EXPECT_TRUE(window.currentdescription->toolTip().isEmpty());
 }
 
 TEST_F(ManagerTest, AnUnreadablePickedFileIsReportedAndTheDescriptionKept) {

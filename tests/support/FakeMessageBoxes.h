@@ -41,12 +41,14 @@ class FakeMessageBoxes final : public platform::MessageBoxes {
   }
 
   bool Ask(QWidget*, const QString& caption, const QString& text, const QString&, platform::BoxIcon icon) override {
-    shown.push_back({caption, text, icon});
+    asked.push_back({caption, text, icon});
     return answer;
   }
 
   std::vector<ShownBox> shown;
-  // What every question is answered.
+  // The questions, apart from the boxes that only tell, and what every one
+  // of them is answered.
+  std::vector<ShownBox> asked;
   bool answer = false;
   // Runs while the box is up, as if the user did something before OK.
   std::function<void()> onShow;

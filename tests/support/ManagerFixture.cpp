@@ -26,6 +26,9 @@ Box ErrorBox(const char* text) {
 ManagerTest::ManagerTest() : start(temp.path() / "start"), callersDirectory_(std::filesystem::current_path()) {
   std::filesystem::create_directory(start);
   testing_support::WriteFile(start / "gfx.dat", kSetInUse);
+  // The sets of most tests are a line or two, which the check before an
+  // install finds wanting: they are installed anyway unless a test says no.
+  boxes.answer = true;
 }
 
 // The lists move the program's current directory; the next test must not

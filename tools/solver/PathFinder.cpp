@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace solver {
@@ -12,16 +13,30 @@ constexpr int kSide = DistanceMap::kSide;
 constexpr int kMaxKeys = 2;  // more keys in hand than this change no way worth telling apart
 constexpr int kLayers = kMaxKeys + 1;
 
+// Cells are told by their place in the grid's array, so that a step is an
+// addition; the search keeps to the cells the player can stand on.
+constexpr int kRow = rules::Grid::kSide;
+constexpr int kCells = kRow * kRow;
+constexpr std::uint16_t At(int x, int y) {
+  return static_cast<std::uint16_t>((x - rules::Grid::kLow) * kRow + (y - rules::Grid::kLow));
+}
+constexpr std::array<bool, kCells> kInLevel = [] {
+  std::array<bool, kCells> inside{};
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; ++y) inside[At(x, y)] = true;
+  return inside;
+}();
+
 // Kept small: a search over the whole level with keys to pick up pushes
 // several thousand of them.
 struct Node {
   int cost;
   int next;  // the node below it in its bucket, -1 at the bottom
-  std::uint8_t x;
-  std::uint8_t y;
+  std::uint16_t at;
   std::uint8_t keys;
   std::uint8_t first;  // the first move, as its place in kMoves
   Action First() const { return kMoves[first]; }
+  Cell Where() const { return {at / kRow + rules::Grid::kLow, at % kRow + rules::Grid::kLow}; }
 };
 
 // The moves in the order of kMoves, as steps.
@@ -50,7 +65,7 @@ class BucketQueue {
     if (waiting_ == 0) return false;
     while (heads_[static_cast<std::size_t>(current_) % kBuckets] < 0) ++current_;
     int& head = heads_[static_cast<std::size_t>(current_) % kBuckets];
-    n = At(head);
+    n = Get(head);
     head = n.next;
     --waiting_;
     return true;
@@ -59,7 +74,7 @@ class BucketQueue {
  private:
   static constexpr std::size_t kBuckets = 32;
   static constexpr std::size_t kOnStack = 8192;
-  const Node& At(int i) const {
+  const Node& Get(int i) const {
     const auto at = static_cast<std::size_t>(i);
     return at < kOnStack ? stack_[at] : heap_[at - kOnStack];
   }
@@ -70,16 +85,6 @@ class BucketQueue {
   int current_ = 0;
   std::size_t waiting_ = 0;
 };
-
-// Cells in reach lie within 0..49, keys within 0..kMaxKeys.
-Node NodeAt(int cost, int x, int y, int keys, std::size_t first) {
-  return {cost,
-          -1,
-          static_cast<std::uint8_t>(x),
-          static_cast<std::uint8_t>(y),
-          static_cast<std::uint8_t>(keys),
-          static_cast<std::uint8_t>(first)};
-}
 
 // The cost of a step and the keys in hand after it; a cost below 0 means
 // the step is refused.
@@ -94,34 +99,34 @@ struct Search {
         costs(c),
         pickUpKeys(keys),
         top(keys ? kMaxKeys : std::min<int>(s.KeysHeld, kMaxKeys)),
-        cells(s.Grid.cells.data()) {
-    std::fill_n(best.begin(), static_cast<std::size_t>((top + 1) * kSide * kSide), kUnreachable);
+        cells(s.Grid.cells.data()),
+        player(At(s.PlayerX, s.PlayerY)) {
+    std::fill_n(best.begin(), static_cast<std::size_t>((top + 1) * kCells), kUnreachable);
   }
   const rules::GameState& state;
-  const PathCosts& costs;
+  const PathCosts costs;
   bool pickUpKeys;  // false: only the keys in hand open doors, which keeps the search to one layer
   // The most keys the search can have in hand: the layers above stay unused.
   int top;
   const std::uint8_t* cells;
+  int player;
   // A search that never came to a key, or never to a door it could not
   // open, would go to the same cells picking keys up.
   bool metKey = false;
   bool metLockedDoor = false;
   bool KeysWouldHelp() const { return metKey && metLockedDoor; }
-  std::array<int, static_cast<std::size_t>(kSide* kSide* kLayers)> best;
+  std::array<int, static_cast<std::size_t>(kCells* kLayers)> best;
   BucketQueue open;
 
-  static std::size_t Index(int x, int y, int keys) {
-    return static_cast<std::size_t>(keys * kSide * kSide + x * kSide + y);
-  }
-  std::uint8_t Code(int x, int y) const {
-    return cells[static_cast<std::size_t>((x - rules::Grid::kLow) * rules::Grid::kSide + (y - rules::Grid::kLow))];
-  }
+  static std::size_t Index(int at, int keys) { return static_cast<std::size_t>(keys * kCells + at); }
 
-  // Stepping into (x, y) by the move (dx, dy) with `keys` in hand.
-  [[gnu::always_inline]] StepResult StepInto(int x, int y, int dx, int dy, int keys) {
-    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return {-1, keys};
-    switch (Code(x, y)) {
+  // Stepping into the cell `to` by a move of `step` in the array, with `keys` in hand.
+  [[gnu::always_inline]] StepResult StepInto(int to, int step, int keys) {
+    if (!kInLevel[static_cast<std::size_t>(to)]) return {-1, keys};
+    const std::uint8_t code = cells[to];
+    // Most of any level is open ground.
+    if (code == rules::Empty) return {costs.step, keys};
+    switch (code) {
       case rules::Snail: return {costs.snail < 0 ? -1 : costs.step + costs.snail, keys};
       case rules::Wall:
       case rules::SheepGenerator: return {-1, keys};
@@ -134,9 +139,9 @@ struct Search {
       case rules::Key: metKey = true; return {costs.step, pickUpKeys ? std::min(keys + 1, kMaxKeys) : keys};
       case rules::PushableBlock: {
         // The player's own cell is empty by the time a push further on comes.
-        const std::uint8_t b1 = Code(x + dx, y + dy);
-        const std::uint8_t b2 = Code(x + 2 * dx, y + 2 * dy);
-        if (b1 == rules::Empty || (b1 == rules::Player && Cell{x + dx, y + dy} == Cell{state.PlayerX, state.PlayerY}) ||
+        const std::uint8_t b1 = cells[to + step];
+        const std::uint8_t b2 = cells[to + 2 * step];
+        if (b1 == rules::Empty || (b1 == rules::Player && to + step == player) ||
             (b1 == rules::Snail && b2 == rules::Wall))
           return {costs.step + costs.block, keys};
         return {-1, keys};
@@ -147,13 +152,14 @@ struct Search {
 
   // A way that gets to a cell no cheaper and with no more keys than one
   // already found is no use.
-  void Push(const Node& n) {
-    for (int k = n.keys; k <= top; ++k) {
-      const int b = best[Index(n.x, n.y, k)];
-      if (b != kUnreachable && b <= n.cost) return;
-    }
-    best[Index(n.x, n.y, n.keys)] = n.cost;
-    open.Push(n);
+  void Push(int cost, int at, int keys, int first) {
+    // kUnreachable, taken without a sign, is above every cost.
+    static_assert(kUnreachable == -1);
+    for (int k = keys; k <= top; ++k)
+      if (static_cast<unsigned>(best[Index(at, k)]) <= static_cast<unsigned>(cost)) return;
+    best[Index(at, keys)] = cost;
+    open.Push(
+        {cost, -1, static_cast<std::uint16_t>(at), static_cast<std::uint8_t>(keys), static_cast<std::uint8_t>(first)});
   }
 
   void Start() {
@@ -167,33 +173,33 @@ struct Search {
         metLockedDoor = metLockedDoor || state.Grid(to.x, to.y) == rules::Door;
         continue;
       }
-      const StepResult r = StepInto(to.x, to.y, kDx[m], kDy[m], keys);
-      if (r.cost >= 0) Push(NodeAt(r.cost, to.x, to.y, r.keys, m));
+      const int step = kDx[m] * kRow + kDy[m];
+      const StepResult r = StepInto(player + step, step, keys);
+      if (r.cost >= 0) Push(r.cost, player + step, r.keys, static_cast<int>(m));
     }
   }
 
   // Pops the next cheapest node that is still current; false when none is left.
   bool Next(Node& n) {
     while (open.Pop(n))
-      if (best[Index(n.x, n.y, n.keys)] == n.cost) return true;
+      if (best[Index(n.at, n.keys)] == n.cost) return true;
     return false;
   }
 
-  // The moves in the order of kMoves, each with its own steps known to the
+  // The moves in the order of kMoves, each with its step known to the
   // compiler: this is where a search spends its time.
   void Expand(const Node& n) {
-    StepFrom<0, -1>(n);
-    StepFrom<0, 1>(n);
-    StepFrom<-1, 0>(n);
-    StepFrom<1, 0>(n);
+    StepFrom<-1>(n);
+    StepFrom<1>(n);
+    StepFrom<-kRow>(n);
+    StepFrom<kRow>(n);
   }
 
-  template <int dx, int dy>
+  template <int step>
   [[gnu::always_inline]] void StepFrom(const Node& n) {
-    const int x = n.x + dx;
-    const int y = n.y + dy;
-    const StepResult r = StepInto(x, y, dx, dy, n.keys);
-    if (r.cost >= 0) Push(NodeAt(n.cost + r.cost, x, y, r.keys, n.first));
+    const int to = n.at + step;
+    const StepResult r = StepInto(to, step, n.keys);
+    if (r.cost >= 0) Push(n.cost + r.cost, to, r.keys, n.first);
   }
 };
 
@@ -209,13 +215,27 @@ struct Sweep {
   Route other;
 };
 
-Route FirstRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs, bool pickUpKeys,
+// Goal tests: a cell holding a code, read straight from the search's grid,
+// or any test of a cell.
+struct HoldsCode {
+  std::uint8_t code;
+  bool operator()(const rules::GameState& s, Cell c) const { return s.Grid(c.x, c.y) == code; }
+  bool operator()(const Search& search, const Node& n) const { return search.cells[n.at] == code; }
+};
+struct PassesTest {
+  const GoalTest& test;
+  bool operator()(const rules::GameState&, Cell c) const { return test(c); }
+  bool operator()(const Search&, const Node& n) const { return test(n.Where()); }
+};
+
+template <typename Goal>
+Route FirstRoute(const rules::GameState& state, const Goal& isGoal, const PathCosts& costs, bool pickUpKeys,
                  bool& keysWouldHelp) {
   Search search(state, costs, pickUpKeys);
   search.Start();
   Node n{};
   while (search.Next(n)) {
-    if (isGoal({n.x, n.y})) return {true, n.First(), n.cost, {n.x, n.y}};
+    if (isGoal(search, n)) return {true, n.First(), n.cost, n.Where()};
     // A sheep is eaten on entering its cell, so a way through it is a way like any other.
     search.Expand(n);
   }
@@ -223,71 +243,107 @@ Route FirstRoute(const rules::GameState& state, const GoalTest& isGoal, const Pa
   return {};
 }
 
-std::vector<Route> Routes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
-                          const PathCosts& costs, bool pickUpKeys, const GoalTest* other, Sweep& sweep) {
+// Most goals are in reach with the keys in hand; only when none is does
+// the search pick up keys on the way, which costs it a layer a key.
+template <typename Goal>
+Route RouteTo(const rules::GameState& state, const Goal& isGoal, const PathCosts& costs) {
+  const Cell player{state.PlayerX, state.PlayerY};
+  if (isGoal(state, player)) return {true, kWait, 0, player};
+  bool keysWouldHelp = false;
+  const Route r = FirstRoute(state, isGoal, costs, false, keysWouldHelp);
+  return r.found || !keysWouldHelp ? r : FirstRoute(state, isGoal, costs, true, keysWouldHelp);
+}
+
+template <typename Goal, typename Other>
+std::vector<Route> Routes(const rules::GameState& state, const Goal& isGoal, int most, int slack,
+                          const PathCosts& costs, bool pickUpKeys, const Other* other, Sweep& sweep) {
   std::vector<Route> routes;
   Search search(state, costs, pickUpKeys);
   search.Start();
   Node n{};
   while (static_cast<int>(routes.size()) < most && search.Next(n)) {
     if (!routes.empty() && n.cost > routes.front().cost + slack) break;
-    const Cell at{n.x, n.y};
-    const bool seen = std::any_of(routes.begin(), routes.end(), [at](const Route& r) { return r.goal == at; });
-    if (isGoal(at) && !seen) routes.push_back({true, n.First(), n.cost, at});
-    if (other != nullptr && !sweep.other.found && (*other)(at)) sweep.other = {true, n.First(), n.cost, at};
+    if (isGoal(search, n)) {
+      const Cell at = n.Where();
+      if (std::none_of(routes.begin(), routes.end(), [at](const Route& r) { return r.goal == at; }))
+        routes.push_back({true, n.First(), n.cost, at});
+    }
+    if (other != nullptr && !sweep.other.found && (*other)(search, n))
+      sweep.other = {true, n.First(), n.cost, n.Where()};
     search.Expand(n);
   }
   sweep.keysWouldHelp = search.KeysWouldHelp();
   return routes;
 }
 
-}  // namespace
-
-// Most goals are in reach with the keys in hand; only when none is does
-// the search pick up keys on the way, which costs it a layer a key.
-Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs) {
-  if (isGoal({state.PlayerX, state.PlayerY})) return {true, kWait, 0, {state.PlayerX, state.PlayerY}};
-  bool keysWouldHelp = false;
-  const Route r = FirstRoute(state, isGoal, costs, false, keysWouldHelp);
-  return r.found || !keysWouldHelp ? r : FirstRoute(state, isGoal, costs, true, keysWouldHelp);
+template <typename Goal>
+bool AnyInLevel(const rules::GameState& state, const Goal& isGoal) {
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; ++y)
+      if (isGoal(state, Cell{x, y})) return true;
+  return false;
 }
 
-std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
-                              const PathCosts& costs) {
-  return FindRoutesElse(state, isGoal, most, slack, nullptr, costs).routes;
+bool AnyInLevel(const rules::GameState& state, const HoldsCode& holds) {
+  for (int x = 0; x < kSide; ++x)
+    if (std::memchr(&state.Grid.cells[At(x, 0)], holds.code, kSide) != nullptr) return true;
+  return false;
 }
 
-RoutesElse FindRoutesElse(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
-                          const GoalTest* other, const PathCosts& costs) {
+template <typename Goal, typename Other>
+RoutesElse RoutesOrOther(const rules::GameState& state, const Goal& isGoal, int most, int slack, const Other* other,
+                         const PathCosts& costs) {
   const Cell player{state.PlayerX, state.PlayerY};
   const Route here{true, kWait, 0, player};
-  if (isGoal(player)) return {{here}, {}};
+  if (isGoal(state, player)) return {{here}, {}};
+  // No search finds a goal the level does not hold, nor picking keys up.
+  if (!AnyInLevel(state, isGoal)) {
+    if (other == nullptr || !AnyInLevel(state, *other)) return {};
+    return {{}, RouteTo(state, *other, costs)};
+  }
   Sweep inHand;
   std::vector<Route> routes = Routes(state, isGoal, most, slack, costs, false, other, inHand);
   if (!routes.empty()) return {routes, {}};
   Sweep pickingUp = inHand;
   if (inHand.keysWouldHelp) routes = Routes(state, isGoal, most, slack, costs, true, other, pickingUp);
   if (!routes.empty() || other == nullptr) return {routes, {}};
-  if ((*other)(player)) return {{}, here};
+  if ((*other)(state, player)) return {{}, here};
   return {{}, inHand.other.found ? inHand.other : pickingUp.other};
+}
+
+}  // namespace
+
+Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs) {
+  return RouteTo(state, PassesTest{isGoal}, costs);
+}
+
+std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
+                              const PathCosts& costs) {
+  return RoutesOrOther(state, PassesTest{isGoal}, most, slack, static_cast<const PassesTest*>(nullptr), costs).routes;
+}
+
+RoutesElse FindRoutesElse(const rules::GameState& state, std::uint8_t goal, int most, int slack, std::uint8_t other,
+                          const PathCosts& costs) {
+  const HoldsCode otherTest{other};
+  return RoutesOrOther(state, HoldsCode{goal}, most, slack, &otherTest, costs);
 }
 
 // The queue never goes back to a cheaper bucket, so the first time the
 // search comes to a cell is by its cheapest way.
 void VisitByCost(const rules::GameState& state, const CellVisitor& visit, const PathCosts& costs) {
-  std::array<bool, static_cast<std::size_t>(kSide * kSide)> seen{};
+  std::array<bool, kCells> seen{};
   if (state.PlayerX < kSide && state.PlayerY < kSide) {
-    seen[static_cast<std::size_t>(state.PlayerX * kSide + state.PlayerY)] = true;
+    seen[At(state.PlayerX, state.PlayerY)] = true;
     if (!visit({state.PlayerX, state.PlayerY}, 0)) return;
   }
   Search search(state, costs, true);
   search.Start();
   Node n{};
   while (search.Next(n)) {
-    bool& first = seen[static_cast<std::size_t>(n.x * kSide + n.y)];
+    bool& first = seen[n.at];
     if (!first) {
       first = true;
-      if (!visit({n.x, n.y}, n.cost)) return;
+      if (!visit(n.Where(), n.cost)) return;
     }
     search.Expand(n);
   }

@@ -38,14 +38,14 @@ Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const Pat
 std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
                               const PathCosts& costs = {});
 
-// FindRoutes, and should it find none, FindRoute(state, *other) too, out of
-// the same searches; `other` may be null.
+// FindRoutes to cells holding `goal`, and should it find none, FindRoute to
+// a cell holding `other` too, out of the same searches.
 struct RoutesElse {
   std::vector<Route> routes;
   Route other;
 };
-RoutesElse FindRoutesElse(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
-                          const GoalTest* other, const PathCosts& costs = {});
+RoutesElse FindRoutesElse(const rules::GameState& state, std::uint8_t goal, int most, int slack, std::uint8_t other,
+                          const PathCosts& costs = {});
 
 // The cost of the cheapest way to every cell of the level, -1 where there is none.
 inline constexpr int kUnreachable = -1;

@@ -92,9 +92,7 @@ Action ChooseSheep(const rules::GameState& s, const std::vector<Route>& routes) 
 Action ChaseAction(const Simulation& sim) {
   const rules::GameState& s = sim.State;
   if (HoldBackLastSheep(s)) return kWait;
-  const GoalTest key = [&s](Cell c) { return Holds(s, c, rules::Key); };
-  const RoutesElse found = FindRoutesElse(
-      s, [&s](Cell c) { return Holds(s, c, rules::Sheep); }, kChoices, kChoiceSlack, &key);
+  const RoutesElse found = FindRoutesElse(s, rules::Sheep, kChoices, kChoiceSlack, rules::Key);
   if (!found.routes.empty()) return ChooseSheep(s, found.routes);
   return found.other.found ? found.other.first : kWait;
 }

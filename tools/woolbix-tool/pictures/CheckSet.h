@@ -11,6 +11,11 @@
 
 namespace tool {
 
+// Everything check-set tells of a set, in the order the game's start-up meets
+// it; the set's names are taken relative to the current folder, as the game
+// takes them. The manager asks it before it installs a set.
+void CheckGraphicsSet(const std::string& setFile, SetReport& report);
+
 // Lines 3 to 13: each found, loadable, a BMP, 30 x 30.
 void CheckTilePictures(const std::array<std::string, frontend::kTileCount>& fileNames, SetReport& report);
 

@@ -88,7 +88,9 @@ void TellNoun(int line, const std::string& what, const std::optional<std::string
               noun ? Quoted(*noun) : std::string("none, so its labels start with the number's \": \""));
 }
 
-void CheckSet(const std::string& setFile, SetReport& report) {
+}  // namespace
+
+void CheckGraphicsSet(const std::string& setFile, SetReport& report) {
   const std::optional<frontend::GraphicsSetLines> lines = ReadSet(setFile, report);
   if (!lines) return;
   TellDescription(setFile, report);
@@ -101,13 +103,11 @@ void CheckSet(const std::string& setFile, SetReport& report) {
   if (listFound) CheckLevels(lines->LevelListFileName, report);
 }
 
-}  // namespace
-
 int CheckSetCommand(Arguments args, Streams io) {
   const std::string& setFile = args.operands[0];
   const HeadlessGui gui;
   SetReport report(io.out);
-  CheckSet(setFile, report);
+  CheckGraphicsSet(setFile, report);
   return report.Finish(setFile);
 }
 

@@ -27,13 +27,19 @@ void SetReport::Tell(const Finding& finding) {
   out_ << '\n';
   faults_ += static_cast<int>(finding.faults.size());
   warnings_ += static_cast<int>(finding.warnings.size());
+  lastItem_ = finding.item;
+  for (const std::string& fault : finding.faults) faultTexts_.push_back(finding.item + ": " + fault);
+  for (const std::string& warning : finding.warnings) warningTexts_.push_back(finding.item + ": " + warning);
 }
 
 void SetReport::Note(const std::string& item, const std::string& text) { out_ << "  " << item << ": " << text << '\n'; }
 
 void SetReport::Detail(const std::string& line) {
   const std::size_t start = line.find_first_not_of(' ');
-  if (start != std::string::npos && line.compare(start, 9, "warning: ") == 0) ++warnings_;
+  if (start != std::string::npos && line.compare(start, 9, "warning: ") == 0) {
+    ++warnings_;
+    warningTexts_.push_back(lastItem_ + ": " + line.substr(start + 9));
+  }
   out_ << "    " << line.substr(start == std::string::npos ? line.size() : start) << '\n';
 }
 

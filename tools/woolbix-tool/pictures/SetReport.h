@@ -36,8 +36,16 @@ class SetReport {
   // The count of faults and warnings; 0 for a set without a fault, else 1.
   int Finish(const std::string& setFile);
 
+  // Each fault and warning told so far, after the item it concerns, for a
+  // window that shows them in its own way.
+  const std::vector<std::string>& Faults() const { return faultTexts_; }
+  const std::vector<std::string>& Warnings() const { return warningTexts_; }
+
  private:
   std::ostream& out_;
+  std::vector<std::string> faultTexts_;
+  std::vector<std::string> warningTexts_;
+  std::string lastItem_;
   int faults_ = 0;
   int warnings_ = 0;
 };
