@@ -1,5 +1,7 @@
 #include "editor/EditorWindow.h"
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -181,6 +183,30 @@ void EditorWindow::SetUpVerdict() {
   verdict_->OnWatch = Guarded([this] { WatchWin(); });
   dock->setWidget(verdict_);
   addDockWidget(Qt::BottomDockWidgetArea, dock);
+
+  auto* listDock = new QDockWidget(QStringLiteral("Level list"), this);
+  listDock->setObjectName(QStringLiteral("levelListDock"));
+  listDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  levelList_ = new LevelListPanel(listDock);
+  levelList_->LevelToAdd = [this] { return LevelToList(); };
+  levelList_->OnError = [this](const std::exception& e) { Fail(e); };
+  listDock->setWidget(levelList_);
+  addDockWidget(Qt::BottomDockWidgetArea, listDock);
+  tabifyDockWidget(dock, listDock);
+  dock->raise();
+}
+
+std::string EditorWindow::LevelToList() {
+  if ((fileName_.empty() || !undo_.isClean()) && !Save()) return {};
+  if (form_ != LevelForm::kLevelFile) {
+    boxes_.Show(this, QString::fromLatin1(kEditorTitle),
+                QStringLiteral("The game plays level files: save the level as a .lvl file first."),
+                platform::BoxIcon::Information);
+    return {};
+  }
+  const std::filesystem::path file = std::filesystem::absolute(fileName_).lexically_normal();
+  const std::filesystem::path within = file.lexically_relative(std::filesystem::current_path());
+  return within.empty() || *within.begin() == ".." ? file.string() : within.string();
 }
 
 void EditorWindow::WatchWin() {
@@ -332,6 +358,7 @@ bool EditorWindow::SaveLevel(const std::string& fileName) {
 void EditorWindow::ChooseSet(const std::string& setFile) {
   setFile_ = setFile;
   tiles_ = LoadTilePictures(setFile_);
+  levelList_->Load(setFile_);
   const TilePictures& tiles = tiles_;
   canvas_->SetTiles(tiles);
   for (int code = 0; code < kCellKinds; ++code)

@@ -22,6 +22,7 @@
 #include "editor/LevelCanvas.h"
 #include "editor/LevelChecks.h"
 #include "editor/LevelDocument.h"
+#include "editor/LevelListPanel.h"
 #include "editor/TilePictures.h"
 #include "editor/VerdictPanel.h"
 #include "editor/WinReplay.h"
@@ -56,6 +57,7 @@ class EditorWindow final : public QMainWindow {
   QToolButton* PaletteButton(int code) const { return palette_[static_cast<std::size_t>(code)]; }
   QToolButton* ToolButton(Tool tool) const { return tools_[static_cast<std::size_t>(tool)]; }
   VerdictPanel* Verdict() const { return verdict_; }
+  LevelListPanel* LevelList() const { return levelList_; }
   // The replay "Watch a win" opened last, while it is open.
   WinReplay* Replay() const { return replay_.data(); }
   void WatchWin();
@@ -76,6 +78,8 @@ class EditorWindow final : public QMainWindow {
   void SetUpVerdict();
   QString GameProgram() const;
   std::string LevelFileToPlay();
+  // The level's file, as the level list names it: within this folder, relative to it.
+  std::string LevelToList();
   void LevelChanged();
   void ShowLevel();
   void ShowTitle();
@@ -111,6 +115,7 @@ class EditorWindow final : public QMainWindow {
   std::array<QToolButton*, 4> tools_{};
   TilePictures tiles_;
   VerdictPanel* verdict_ = nullptr;
+  LevelListPanel* levelList_ = nullptr;
   QPointer<WinReplay> replay_;
   QString gameProgram_;
   std::unique_ptr<QTemporaryDir> playFolder_;

@@ -22,7 +22,12 @@ QImage BuiltInPicture(const char* name) {
   const QString path = ResourcePath(name);
   QImageReader reader(path, path.endsWith(QLatin1String(".png")) ? "png" : "bmp");
   reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  const QImage picture = reader.read();
+  // In the screen's own format: the painter would convert a 16-colour
+  // picture at every paint, a large one in pieces on Qt's thread pool,
+  // starting its threads before the title is up.
+  if (picture.isNull() || picture.hasAlphaChannel()) return picture;
+  return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 QIcon ButtonGlyph(const char* name, int devicePixels, int factor) {

@@ -1,5 +1,7 @@
 #include "frontend/PlayerChoices.h"
 
+#include <iostream>
+
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
@@ -53,9 +55,13 @@ std::optional<int> PlayerChoices::FurthestLevel() const {
 void PlayerChoices::LevelReached(int level) { SaveProgress(ProgressFilePath(file_), listKey_, level); }
 
 // A setting that cannot be written is lost at the end of this run, and the
-// game plays on: telling the player on every change would be worse.
+// game plays on: a box on every change would be worse. Why the write failed
+// goes to standard error, for whoever looks.
 void PlayerChoices::Remember() const {
-  if (!file_.isEmpty()) SaveSettings(file_, settings_);
+  if (file_.isEmpty()) return;
+  const SaveResult result = SaveSettings(file_, settings_);
+  if (!result.saved && !result.failure.empty())
+    std::cerr << "woolbix: the settings are kept for this game only: " << result.failure << '\n';
 }
 
 }  // namespace frontend

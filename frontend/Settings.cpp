@@ -1,6 +1,8 @@
 #include "frontend/Settings.h"
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "platform/SafeWrite.h"
 #include "platform/UserFolders.h"
 
 #include "frontend/logic/LevelList.h"
@@ -65,21 +68,55 @@ bool Ours(const QFileInfo& info) {
   return info.isFile() && info.size() <= kMostSettingsBytes;
 }
 
-// The settings file's keys changed by `change`, in a folder made for it. A
-// link to a regular file is followed and the file it names rewritten.
-bool Rewrite(const QString& file, const std::function<void(QSettings&)>& change) {
-  if (file.isEmpty()) return false;
-  const QFileInfo info(file);
-  if (!Ours(info)) return false;
-  if (!QDir().mkpath(info.absolutePath())) return false;
-  // QSettings will not write over a file it could not parse: a damaged file
-  // goes, so that the next start finds these settings.
-  if (!Readable(QSettings(file, QSettings::IniFormat)) && !QFile::remove(file)) return false;
-  QSettings store(file, QSettings::IniFormat);
-  change(store);
-  store.sync();
-  return store.status() == QSettings::NoError;
+// The keys of a file of ours and their values, as the game wrote them: a key
+// or a value of anything but letters, digits, '.', '_' and '-' is no key of
+// the game's, and is not written back.
+using Keys = std::map<QString, QString>;
+
+bool Plain(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text)
+    if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'.' && c != u'_' && c != u'-') return false;
+  return true;
 }
+
+Keys ReadKeys(const QString& file) {
+  Keys keys;
+  const QSettings store(file, QSettings::IniFormat);
+  if (!Readable(store)) return keys;
+  for (const QString& key : store.allKeys()) {
+    const QString value = store.value(key).toString();
+    if (Plain(key) && Plain(value)) keys[key] = value;
+  }
+  return keys;
+}
+
+// The settings file's keys changed by `change`, in a folder made for it,
+// written whole or not at all by the one writer of every file we make. A
+// damaged file is replaced by what could be read of it, so that the next
+// start finds these settings; a link to a regular file is followed and the
+// file it names rewritten.
+SaveResult Rewrite(const QString& file, const std::function<void(Keys&)>& change) {
+  if (file.isEmpty()) return {};
+  const QFileInfo info(file);
+  if (!Ours(info)) return {};
+  if (!QDir().mkpath(info.absolutePath())) return {};
+  Keys keys = info.exists() ? ReadKeys(file) : Keys();
+  change(keys);
+  // As QSettings writes it, so that it reads it back.
+  std::string text = "[General]\n";
+  for (const auto& [key, value] : keys) text += key.toStdString() + "=" + value.toStdString() + "\n";
+  platform::WriteRules rules;
+  rules.refuseNonRegular = true;
+  try {
+    platform::WriteFileSafely(QFile::encodeName(file).toStdString(), text, rules);
+  } catch (const std::exception& e) {
+    return {false, e.what()};
+  }
+  return {true, {}};
+}
+
+QString BoolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 }  // namespace
 
@@ -103,14 +140,14 @@ GameSettings LoadSettings(const QString& file) {
   return settings;
 }
 
-bool SaveSettings(const QString& file, const GameSettings& settings) {
-  return Rewrite(file, [&settings](QSettings& store) {
-    store.clear();
-    if (settings.Zoom) store.setValue(kZoomKey, *settings.Zoom);
-    store.setValue(kFullscreenKey, settings.Fullscreen);
-    store.setValue(kMuteKey, settings.Mute);
-    store.setValue(kAutoPauseKey, settings.AutoPause);
-    store.setValue(kSpeedKey, QString::fromLatin1(SpeedName(settings.Speed)));
+SaveResult SaveSettings(const QString& file, const GameSettings& settings) {
+  return Rewrite(file, [&settings](Keys& keys) {
+    keys.clear();
+    if (settings.Zoom) keys[kZoomKey] = QString::number(*settings.Zoom);
+    keys[kFullscreenKey] = BoolText(settings.Fullscreen);
+    keys[kMuteKey] = BoolText(settings.Mute);
+    keys[kAutoPauseKey] = BoolText(settings.AutoPause);
+    keys[kSpeedKey] = QString::fromLatin1(SpeedName(settings.Speed));
   });
 }
 
@@ -144,7 +181,7 @@ std::optional<int> LoadProgress(const QString& file, const QString& listKey, int
 bool SaveProgress(const QString& file, const QString& listKey, int level) {
   if (listKey.isEmpty()) return false;
   if (LoadProgress(file, listKey, kMaxLevels).value_or(0) >= level) return true;
-  return Rewrite(file, [&](QSettings& store) { store.setValue(listKey, level); });
+  return Rewrite(file, [&](Keys& keys) { keys[listKey] = QString::number(level); }).saved;
 }
 
 }  // namespace frontend

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <QString>
 
@@ -36,10 +37,18 @@ QString SettingsFilePath(const platform::Environment& env = platform::ProcessEnv
 // a regular file is never opened (a FIFO would never end).
 GameSettings LoadSettings(const QString& file);
 
-// False when the settings could not be written; a path that names anything
-// but a regular file, or a file too big for LoadSettings to read, is left as
-// it is.
-bool SaveSettings(const QString& file, const GameSettings& settings);
+struct SaveResult {
+  bool saved = false;
+  // Why a write failed, naming the file ("Can't write PATH: File too
+  // large"); empty when nothing was written because nothing was to be.
+  std::string failure;
+  explicit operator bool() const { return saved; }
+};
+
+// Written whole or not at all, by platform/SafeWrite.h. Not saved when the
+// write fails; a path that names anything but a regular file, or a file too
+// big for LoadSettings to read, is left as it is, unwritten.
+SaveResult SaveSettings(const QString& file, const GameSettings& settings);
 
 // progress.conf beside the settings file; empty when that is.
 QString ProgressFilePath(const QString& settingsFile);

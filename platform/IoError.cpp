@@ -59,6 +59,8 @@ IoError ErrnoError(int err, const std::string& fileName) {
     // The file size limit (ulimit -f), not a full disk: the old text would
     // send the user looking for room that is there.
     case EFBIG: return IoError(code, fileName, "File too large");
+    // Longer than the system takes a path (PATH_MAX), though the name is fine.
+    case ENAMETOOLONG: return IoError(code, fileName, "the path is too long");
     default: return IoError(code, fileName);
   }
 }

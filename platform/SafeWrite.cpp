@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <string_view>
 #include <utility>
 
 #include "platform/RegularFile.h"
@@ -19,6 +21,9 @@ constexpr int kTemporaryTries = 16;
 constexpr std::size_t kRandomBytes = 8;
 // Room for the dot, the random part and the ending within a file name's limit.
 constexpr std::size_t kKeptNameLength = 200;
+constexpr char kTemporaryEnding[] = ".part";
+// Older than this, a temporary of ours is one a killed writer left.
+constexpr std::time_t kStaleSeconds = 60;
 
 std::string DirectoryOf(const std::string& file) {
   const std::size_t slash = file.find_last_of('/');
@@ -31,8 +36,16 @@ std::string BaseNameOf(const std::string& file) {
   return slash == std::string::npos ? file : file.substr(slash + 1);
 }
 
-std::string FileIn(const std::string& directory, const std::string& name) {
-  return directory == "/" ? "/" + name : directory + "/" + name;
+// PREFIX, the random bytes in lower-case hex, ".part": a name CreateTemporary
+// makes.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  const std::size_t digits = 2 * kRandomBytes;
+  const std::string_view ending = kTemporaryEnding;
+  if (name.size() != prefix.size() + digits + ending.size()) return false;
+  if (!name.starts_with(prefix) || !name.ends_with(ending)) return false;
+  for (const char c : name.substr(prefix.size(), digits))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -124,6 +137,7 @@ void SafeWriter::StartOnFile(const std::string& path, const struct stat& info) {
 void SafeWriter::StartReplacing(const std::string& path, const struct stat* old, bool overLink) {
   way_ = Way::kReplacing;
   path_ = path;
+  OpenFolder();
   CreateTemporary();
   if (old == nullptr) return;
   if (KeepOwner(*old) || overLink) return KeepMode(*old);
@@ -146,16 +160,25 @@ void SafeWriter::StartThrough(const struct stat& info) {
   OpenChecked(name_, O_WRONLY | O_NOCTTY, info);
 }
 
+// The file and its new copy are reached from their folder, held open: a copy
+// beside a file whose path is near the system's limit has a path over it,
+// and the folder cannot be swapped for another between the steps.
+void SafeWriter::OpenFolder() {
+  folder_ = sys_.Open(DirectoryOf(path_).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+  if (folder_ < 0) Fail(errno);
+  entry_ = BaseNameOf(path_);
+}
+
 // Hidden, beside the file (a rename does not cross file systems), and made
 // only where no entry of that name exists, links included.
 void SafeWriter::CreateTemporary() {
-  const std::string folder = DirectoryOf(path_);
-  const std::string base = "." + BaseNameOf(path_).substr(0, kKeptNameLength) + ".";
+  const std::string prefix = TemporaryPrefix();
+  RemoveStaleTemporaries(prefix);
   for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
     std::uint8_t random[kRandomBytes];
     if (sys_.GetRandom(random, sizeof random) != static_cast<ssize_t>(sizeof random)) Fail(errno ? errno : EIO);
-    const std::string name = FileIn(folder, base + HexOf(random, sizeof random) + ".part");
-    const int fd = sys_.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const std::string name = prefix + HexOf(random, sizeof random) + kTemporaryEnding;
+    const int fd = sys_.OpenAt(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
       fd_ = fd;
       temporary_ = name;
@@ -164,6 +187,28 @@ void SafeWriter::CreateTemporary() {
     if (errno != EEXIST) Fail(errno);
   }
   Fail(EEXIST);
+}
+
+std::string SafeWriter::TemporaryPrefix() const { return "." + entry_.substr(0, kKeptNameLength) + "."; }
+
+// A writer killed on the way (SIGKILL, a crash, the power) leaves its copy;
+// the next write of the same output removes it. Only names this writer
+// makes for this output, only regular files (a link is never followed nor
+// removed), and only once a minute old: a writer at work beside this one
+// keeps its own. Nothing here stops the write.
+void SafeWriter::RemoveStaleTemporaries(const std::string& prefix) const {
+  DIR* folder = sys_.OpenDir(DirectoryOf(path_).c_str());
+  if (folder == nullptr) return;
+  const std::time_t now = std::time(nullptr);
+  while (const struct dirent* entry = sys_.ReadDir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (!IsTemporaryName(name, prefix)) continue;
+    struct stat info {};
+    if (sys_.LstatAt(folder_, entry->d_name, &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (now - info.st_mtime < kStaleSeconds) continue;
+    sys_.UnlinkAt(folder_, entry->d_name);
+  }
+  sys_.CloseDir(folder);
 }
 
 // Only the super-user can give a file away; false when the owner cannot be
@@ -234,18 +279,19 @@ void SafeWriter::Commit() {
   if (sys_.Close(fd) != 0) Fail(errno);
   if (way_ == Way::kReplacing) {
     CheckStillReplaceable();
-    if (sys_.Rename(temporary_.c_str(), path_.c_str()) != 0) Fail(errno);
+    if (sys_.RenameAt(folder_, temporary_.c_str(), entry_.c_str()) != 0) Fail(errno);
     temporary_.clear();
     SyncFolder();
   }
   committed_ = true;
+  CloseFolder();
 }
 
 // What took the file's place while we wrote is not replaced, unless it is
 // a plain file or (when links are replaced) a link.
 void SafeWriter::CheckStillReplaceable() const {
   struct stat now {};
-  if (sys_.Lstat(path_.c_str(), &now) != 0) {
+  if (sys_.LstatAt(folder_, entry_.c_str(), &now) != 0) {
     if (errno == ENOENT) return;
     Fail(errno);
   }
@@ -256,7 +302,7 @@ void SafeWriter::CheckStillReplaceable() const {
 // So that the new directory entry reaches the disk too. Some file systems
 // cannot sync a folder; the file is in place either way.
 void SafeWriter::SyncFolder() const {
-  const int fd = sys_.Open(DirectoryOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  const int fd = sys_.OpenAt(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return;
   sys_.Fsync(fd);
   sys_.Close(fd);
@@ -264,8 +310,13 @@ void SafeWriter::SyncFolder() const {
 
 void SafeWriter::Discard() {
   if (fd_ >= 0) sys_.Close(std::exchange(fd_, -1));
-  if (!temporary_.empty()) sys_.Unlink(temporary_.c_str());
+  if (!temporary_.empty()) sys_.UnlinkAt(folder_, temporary_.c_str());
   temporary_.clear();
+  CloseFolder();
+}
+
+void SafeWriter::CloseFolder() {
+  if (folder_ >= 0) sys_.Close(std::exchange(folder_, -1));
 }
 
 void SafeWriter::Fail(int err) const {

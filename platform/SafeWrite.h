@@ -1,8 +1,9 @@
 // Writing a file that a person named. The bytes land in that file and
 // nowhere else: a new copy is made beside it under a name nobody can guess
 // or plant, forced to the disk and renamed over it in one step, so a failure
-// leaves the old file whole. What is not a plain file is written through or
-// refused, never replaced.
+// leaves the old file whole; the copy a killed writer left is removed by the
+// next write of the same file. What is not a plain file is written through
+// or refused, never replaced.
 //
 // One case is not atomic: a writable file in a folder that is not writable
 // can only be written in place, so a failure part of the way through leaves
@@ -72,7 +73,11 @@ class SafeWriter {
   void StartReplacing(const std::string& path, const struct stat* old, bool overLink);
   void StartInPlace(const std::string& path, const struct stat& info);
   void StartThrough(const struct stat& info);
+  void OpenFolder();
   void CreateTemporary();
+  std::string TemporaryPrefix() const;
+  void RemoveStaleTemporaries(const std::string& prefix) const;
+  void CloseFolder();
   bool KeepOwner(const struct stat& old);
   void KeepMode(const struct stat& old);
   void RefuseInputs(const struct stat& info) const;
@@ -88,8 +93,10 @@ class SafeWriter {
   std::string name_;  // as the user gave it, for the messages
   WriteRules rules_;
   Way way_ = Way::kReplacing;
-  std::string path_;  // the entry that ends up holding the bytes
-  std::string temporary_;
+  std::string path_;       // the entry that ends up holding the bytes
+  int folder_ = -1;        // its folder, when a new copy is made in it
+  std::string entry_;      // its name there
+  std::string temporary_;  // the new copy's name there
   int fd_ = -1;
   off_t written_ = 0;
   bool committed_ = false;

@@ -22,6 +22,15 @@ class PosixSysCalls final : public SysCalls {
   int Rename(const char* from, const char* to) override { return std::rename(from, to); }
   int Unlink(const char* path) override { return ::unlink(path); }
 
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
+    return ::openat(folder, name, flags, mode);
+  }
+  int RenameAt(int folder, const char* from, const char* to) override { return ::renameat(folder, from, folder, to); }
+  int UnlinkAt(int folder, const char* name) override { return ::unlinkat(folder, name, 0); }
+  int LstatAt(int folder, const char* name, struct stat* info) override {
+    return ::fstatat(folder, name, info, AT_SYMLINK_NOFOLLOW);
+  }
+
   int Lstat(const char* path, struct stat* info) override { return ::lstat(path, info); }
   int Stat(const char* path, struct stat* info) override { return ::stat(path, info); }
   int Fstat(int fd, struct stat* info) override { return ::fstat(fd, info); }

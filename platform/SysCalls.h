@@ -24,6 +24,14 @@ class SysCalls {
   virtual int Rename(const char* from, const char* to) = 0;
   virtual int Unlink(const char* path) = 0;
 
+  // The same, relative to the folder open as `folder`: the path of a name in
+  // a deep folder may be longer than the system takes whole. RenameAt renames
+  // within the one folder; LstatAt does not follow a link.
+  virtual int OpenAt(int folder, const char* name, int flags, mode_t mode) = 0;
+  virtual int RenameAt(int folder, const char* from, const char* to) = 0;
+  virtual int UnlinkAt(int folder, const char* name) = 0;
+  virtual int LstatAt(int folder, const char* name, struct stat* info) = 0;
+
   virtual int Lstat(const char* path, struct stat* info) = 0;
   virtual int Stat(const char* path, struct stat* info) = 0;
   virtual int Fstat(int fd, struct stat* info) = 0;
@@ -62,6 +70,12 @@ class ForwardingSysCalls : public SysCalls {
   int Close(int fd) override { return next_->Close(fd); }
   int Rename(const char* from, const char* to) override { return next_->Rename(from, to); }
   int Unlink(const char* path) override { return next_->Unlink(path); }
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
+    return next_->OpenAt(folder, name, flags, mode);
+  }
+  int RenameAt(int folder, const char* from, const char* to) override { return next_->RenameAt(folder, from, to); }
+  int UnlinkAt(int folder, const char* name) override { return next_->UnlinkAt(folder, name); }
+  int LstatAt(int folder, const char* name, struct stat* info) override { return next_->LstatAt(folder, name, info); }
   int Lstat(const char* path, struct stat* info) override { return next_->Lstat(path, info); }
   int Stat(const char* path, struct stat* info) override { return next_->Stat(path, info); }
   int Fstat(int fd, struct stat* info) override { return next_->Fstat(fd, info); }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
@@ -284,6 +285,25 @@ const Row kRows[] = {
      Expect::kWritten,
      {"out"},
      [](OutputPathTest&, const Writer& writer) { ExpectNewBytes("out", writer); }},
+    {"the copy an earlier write left when it was killed, and the copy of a write at work",
+     [](OutputPathTest& t, const Writer& w) {
+       RegularOutput(t, w);
+       WriteFile(".out.0123456789abcdef.part", "killed");
+       timespec times[2];
+       ::clock_gettime(CLOCK_REALTIME, &times[0]);
+       times[0].tv_sec -= 120;
+       times[1] = times[0];
+       ::utimensat(AT_FDCWD, ".out.0123456789abcdef.part", times, 0);
+       WriteFile(".out.fedcba9876543210.part", "at work");
+       return std::string("out");
+     },
+     Expect::kWritten,
+     Expect::kWritten,
+     {"out", ".out.0123456789abcdef.part"},
+     [](OutputPathTest&, const Writer& writer) {
+       ExpectNewBytes("out", writer);
+       EXPECT_FALSE(fs::exists(".out.0123456789abcdef.part"));
+     }},
     {"another user's file, mode 0604",
      [](OutputPathTest& t, const Writer& w) {
        RegularOutput(t, w);
@@ -388,7 +408,8 @@ TEST_F(OutputPathTest, EveryWriterWritesOnlyWhereItWasToldOrRefusesByName) {
       EXPECT_EQ(Entries(victim), victimBefore);
 
       if (reader >= 0) ::close(std::exchange(reader, -1));
-      for (const char* laid : {"out", "target.bin", "loop", "out.part"}) fs::remove_all(laid);
+      for (const char* laid : {"out", "target.bin", "loop", "out.part", ".out.fedcba9876543210.part"})
+        fs::remove_all(laid);
       fs::remove(".out." + std::to_string(::getpid()) + ".new");
     }
   }

@@ -1,6 +1,8 @@
 #include "frontend/Settings.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/LevelBuilder.h"
 
@@ -120,6 +123,29 @@ TEST_F(SettingsTest, AFileTooBigToBeReadIsNotReplaced) {
   std::filesystem::resize_file(path, 64 * 1024);
   EXPECT_TRUE(frontend::SaveSettings(File(), GameSettings{2, true, false}));
   EXPECT_EQ(frontend::LoadSettings(File()), (GameSettings{2, true, false}));
+}
+
+// SIGXFSZ ended the game here, its temporary left beside the file. Ignored,
+// as the game's main has it, the write fails and says why.
+TEST_F(SettingsTest, AFileSizeLimitKeepsTheOldFileLeavesNothingBesideItAndSaysWhy) {
+  Write("[General]\nmute=true\n");
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 12;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const frontend::SaveResult result = frontend::SaveSettings(File(), GameSettings{3, true, false});
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, oldSignal);
+
+  EXPECT_FALSE(result.saved);
+  EXPECT_EQ(result.failure, "Can't write " + path + ": File too large");
+  EXPECT_EQ(Read(), "[General]\nmute=true\n");
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    entries.push_back(entry.path().filename().string());
+  EXPECT_EQ(entries, std::vector<std::string>{"woolbix.conf"});
 }
 
 TEST_F(SettingsTest, AFolderThatCannotBeMadeIsReportedAsNotSaved) {

@@ -105,6 +105,17 @@ class ScheduledSysCalls final : public platform::ForwardingSysCalls {
     return fd;
   }
 
+  // The new copy, made in gfx.dat's folder: known by its name there.
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
+    if (const int err = Fault(); err != 0) return errno = err, -1;
+    const int fd = ForwardingSysCalls::OpenAt(folder, name, flags, mode);
+    if (fd >= 0 && (flags & O_ACCMODE) != O_RDONLY) {
+      paths_[fd] = name;
+      written_[name] = Written{};
+    }
+    return fd;
+  }
+
   ssize_t Read(int fd, void* buffer, size_t size) override {
     const char kind = Next();
     if (const int err = ErrnoFor(kind); err != 0) return errno = err, -1;
@@ -158,6 +169,26 @@ class ScheduledSysCalls final : public platform::ForwardingSysCalls {
       return errno = err, -1;
     }
     return ForwardingSysCalls::Unlink(path);
+  }
+
+  int RenameAt(int folder, const char* from, const char* to) override {
+    if (const int err = Fault(); err != 0) return errno = err, -1;
+    const auto file = written_.find(from);
+    const bool durable = file != written_.end() && file->second.synced && !file->second.dirty && file->second.closed;
+    Require(durable, "renamed over gfx.dat before every byte was synced and the file closed");
+    return ForwardingSysCalls::RenameAt(folder, from, to);
+  }
+
+  int UnlinkAt(int folder, const char* name) override {
+    if (const int err = Fault(); err != 0) {
+      cleanUpFailed_ = true;
+      return errno = err, -1;
+    }
+    return ForwardingSysCalls::UnlinkAt(folder, name);
+  }
+
+  int LstatAt(int folder, const char* name, struct stat* info) override {
+    return Faulted() ? -1 : ForwardingSysCalls::LstatAt(folder, name, info);
   }
 
   int Lstat(const char* path, struct stat* info) override {

@@ -18,23 +18,23 @@ for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || fault "$tool is not installed (scripts/setup test installs it)"
 done
 
-for file in "$bin/woolbix" "$bin/woolart" "$bin/woolbix-tool" \
-    "$libexec/woolbix" "$libexec/woolart" "$libexec/woolbix-message"; do
+for file in "$bin/woolbix" "$bin/woolart" "$bin/woolbix-edit" "$bin/woolbix-tool" \
+    "$libexec/woolbix" "$libexec/woolart" "$libexec/woolbix-edit" "$libexec/woolbix-message"; do
   [ -f "$prefix/$file" ] && [ -x "$prefix/$file" ] || fault "$file is missing or not executable"
 done
 [ -f "$prefix/$libexec/game-folder.sh" ] || fault "$libexec/game-folder.sh is missing"
 for file in gfx.dat woolbix.wbx night.wbx levels.lst level01.lvl; do
   [ -f "$prefix/$game/$file" ] || fault "$game/$file is missing"
 done
-for page in man6/woolbix.6 man6/woolart.6 man1/woolbix-tool.1; do
+for page in man6/woolbix.6 man6/woolart.6 man6/woolbix-edit.6 man1/woolbix-tool.1; do
   [ -s "$prefix/$man/$page" ] || fault "$man/$page is missing"
 done
 # The launchers, not the programs, are what a player runs.
-for launcher in woolbix woolart; do
+for launcher in woolbix woolart woolbix-edit; do
   grep -qs 'game-folder.sh' "$prefix/$bin/$launcher" || fault "$bin/$launcher is not the launcher"
 done
 
-for id in org.woolbix.Woolbix org.woolbix.Woolart; do
+for id in org.woolbix.Woolbix org.woolbix.Woolart org.woolbix.Wooledit; do
   for size in 16 24 32 48 64 128 256; do
     icon=$share/icons/hicolor/${size}x${size}/apps/$id.png
     if [ ! -f "$prefix/$icon" ]; then

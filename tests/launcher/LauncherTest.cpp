@@ -33,7 +33,12 @@ void Executable(const fs::path& file, const std::string& script) {
 // disk cuts a copy.
 std::string BigLevel(char fill) { return std::string(64 * 1024, fill); }
 
-// An installation in a temporary prefix: both launchers, and stand-ins for
+// The caption of a launcher's message box.
+std::string TitleOf(const std::string& program) {
+  return program == "woolbix" ? "WOOLBIX" : program == "woolart" ? "WOOLART" : "WOOLEDIT";
+}
+
+// An installation in a temporary prefix: the three launchers, and stand-ins for
 // the programs (they note how and where they were started) and for the
 // message box (it notes what it was asked to show).
 class LauncherTest : public ::testing::TestWithParam<std::string> {
@@ -47,8 +52,9 @@ class LauncherTest : public ::testing::TestWithParam<std::string> {
     fs::create_directories(libexec);
     fs::copy_file(WOOLBIX_LAUNCHER, bin / "woolbix");
     fs::copy_file(WOOLART_LAUNCHER, bin / "woolart");
+    fs::copy_file(WOOLEDIT_LAUNCHER, bin / "woolbix-edit");
     fs::copy_file(WOOLBIX_GAME_FOLDER_SCRIPT, libexec / "game-folder.sh");
-    for (const char* program : {"woolbix", "woolart"})
+    for (const char* program : {"woolbix", "woolart", "woolbix-edit"})
       Executable(libexec / program, std::string("echo ") + program + " \"$@\" > \"$STARTED\"; pwd >> \"$STARTED\"\n");
     Executable(libexec / "woolbix-message", "printf '%s\\n' \"$@\" > \"$MESSAGE\"\n");
     Stock("gfx.dat", "day set\r\n");
@@ -115,7 +121,7 @@ void Age(const fs::path& entry, int seconds) {
   ASSERT_EQ(::utimensat(AT_FDCWD, entry.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << entry;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLaunchers, LauncherTest, ::testing::Values("woolbix", "woolart"));
+INSTANTIATE_TEST_SUITE_P(EveryLauncher, LauncherTest, ::testing::Values("woolbix", "woolart", "woolbix-edit"));
 
 TEST_P(LauncherTest, TheFirstStartMakesTheFolderWholeAndStartsTheProgramInIt) {
   ASSERT_EQ(Launch("", false), 0);
@@ -179,7 +185,7 @@ TEST_P(LauncherTest, AFullDiskOnTheFirstStartLeavesNoFolderAndSaysSo) {
   EXPECT_EQ(Started(), "");
   EXPECT_TRUE(Beside().empty());
   const std::string message = ReadFile(root / "message");
-  EXPECT_EQ(message.substr(0, message.find('\n')), GetParam() == "woolbix" ? "WOOLBIX" : "WOOLART");
+  EXPECT_EQ(message.substr(0, message.find('\n')), TitleOf(GetParam()));
   EXPECT_NE(message.find(folder.string()), std::string::npos) << message;
   EXPECT_NE(message.find("File too large"), std::string::npos) << message;
 
@@ -262,7 +268,7 @@ TEST_P(LauncherTest, WithoutHomeTheHomeIsThePasswordDatabasesOrTheFailureIsTold)
   PasswordDatabase("exit 2\n");
   EXPECT_EQ(Launch("", false), 1);
   EXPECT_EQ(Started(), "");
-  const std::string title = GetParam() == "woolbix" ? "WOOLBIX" : "WOOLART";
+  const std::string title = TitleOf(GetParam());
   EXPECT_EQ(ReadFile(root / "message"), title + "\n" + title +
                                             " cannot find your home folder: HOME is not set, and the password "
                                             "database has no home for user " +

@@ -1,5 +1,6 @@
 // "&Use it": the picked set becomes gfx.dat in the start directory, whole, or
 // gfx.dat stays as it was.
+#include <limits.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -164,6 +165,41 @@ TEST_F(InstallTest, AFileSizeLimitLeavesTheOldGfxDatWholeAndIsToldAsSuch) {
 
   EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox(CantWrite("File too large").c_str())});
   ExpectNothingChanged();
+}
+
+// gfx.dat could be read, yet "&Use it" said "Invalid filename.": the path of
+// the copy beside it was over the system's limit. Deeper, gfx.dat's own
+// path is, and the boxes said only "Invalid filename.", naming nothing.
+TEST_F(InstallTest, AStartDirectoryNearThePathLimitInstallsAndOneOverItIsToldByName) {
+  const std::string near = testing_support::DeepFolder(start, PATH_MAX - 12);
+  WriteFile(near + "/gfx.dat", kOldSet);
+  WriteFile(near + "/new.wbx", "New set\r\n");
+  OpenIn(near);
+  Pick("new.wbx");
+  ClickUseIt();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(ReadFile(near + "/gfx.dat"), "New set\r\n");
+  EXPECT_EQ(EntriesOf(near), (std::vector<std::string>{"gfx.dat", "new.wbx"}));
+
+  std::filesystem::create_directory(temp.path() / "o");
+  const std::string over = testing_support::DeepFolder(temp.path() / "o", PATH_MAX - 4);
+  const std::string gfxDat = over + "/gfx.dat";
+  ASSERT_GE(gfxDat.size(), static_cast<std::size_t>(PATH_MAX));
+  std::filesystem::current_path(over);
+  WriteFile("gfx.dat", kOldSet);
+  boxes.shown.clear();
+  OpenIn(over);
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox((gfxDat + ": the path is too long.").c_str())});
+  // A set from a folder of an ordinary depth.
+  std::filesystem::create_directory(temp.path() / "sets");
+  WriteFile(temp.path() / "sets" / "new.wbx", "New set\r\n");
+  form->directories->SetDirectory(QString::fromStdString((temp.path() / "sets").string()));
+  boxes.shown.clear();
+  Pick("new.wbx");
+  ClickUseIt();
+  EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox(("Can't write " + gfxDat + ": the path is too long.").c_str())});
+  std::filesystem::current_path(over);
+  EXPECT_EQ(ReadFile("gfx.dat"), kOldSet);
 }
 
 // Writing through the link would overwrite the set it leads to.

@@ -47,6 +47,7 @@ TEST(IoErrorTest, CausesOfTheirOwnNameTheFile) {
       {ELOOP, "out.lvl: it is a link that leads round in a loop"},
       {EISDIR, "out.lvl: it is a folder, not a file"},
       {EFBIG, "out.lvl: File too large"},
+      {ENAMETOOLONG, "out.lvl: the path is too long"},
   };
   for (const auto& [err, text] : cases) {
     const platform::IoError error = platform::ErrnoError(err, "out.lvl");

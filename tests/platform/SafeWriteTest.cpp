@@ -2,11 +2,14 @@
 // temporary name it draws, an owner it cannot keep, and a file swapped for a
 // link while it writes. The hostile paths every writer meets are rows of
 // badinput/OutputPathRowsTest.cpp.
+#include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iterator>
 #include <span>
@@ -95,6 +98,67 @@ TEST_F(SafeWriteTest, AFileSwappedForALinkWhileWrittenIsNotReplaced) {
   EXPECT_TRUE(fs::is_symlink(out));
   EXPECT_EQ(ReadFile(victim), "victim's bytes");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+// "Use it" said "Invalid filename." for a gfx.dat it had just read: the
+// copy's name beside it made a path over the limit. From its folder, each
+// step takes a short name.
+TEST_F(SafeWriteTest, AFileNearThePathLimitIsWrittenThoughItsCopysPathWouldBeOver) {
+  const std::string file = testing_support::DeepFolder(dir.path(), PATH_MAX - 12) + "/gfx.dat";
+  ASSERT_LT(file.size(), static_cast<std::size_t>(PATH_MAX));
+  WriteFile(file, "old set\r\n");
+  platform::WriteFileSafely(file, "new set\r\n", {}, sys);
+  EXPECT_EQ(ReadFile(file), "new set\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(file).parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SafeWriteTest, APathOverTheLimitIsRefusedByNameSayingSo) {
+  const std::string file = testing_support::DeepFolder(dir.path(), PATH_MAX + 100) + "/gfx.dat";
+  try {
+    platform::WriteFileSafely(file, "new", {}, sys);
+    FAIL() << "written";
+  } catch (const platform::WriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Can't write " + file + ": the path is too long");
+  }
+}
+
+// A compile, a render or an install killed on the way left its copy for
+// good; the next write of the same output removes it, and nothing else.
+TEST_F(SafeWriteTest, TheCopyAKilledWriterLeftIsRemovedByTheNextWriteAndNothingElse) {
+  const auto aged = [&](const std::string& name, int seconds, bool folder = false) {
+    const fs::path entry = dir.path() / name;
+    if (folder) {
+      fs::create_directory(entry);
+    } else {
+      WriteFile(entry, "part");
+    }
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ::utimensat(AT_FDCWD, entry.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    return entry;
+  };
+  const fs::path stale = aged(".out.0123456789abcdef.part", 120);
+  const std::vector<fs::path> kept = {
+      aged(".out.fedcba9876543210.part", 0),      // a writer at work beside this one
+      aged(".other.0123456789abcdef.part", 120),  // another output's
+      aged(".out.0123456789ABCDEF.part", 120),      aged(".out.0123456789abcde.part", 120),
+      aged(".out.0123456789abcdef.part.keep", 120), aged(".out.2222222222222222.part", 120, true),
+  };
+  fs::create_symlink(victim, dir / ".out.1111111111111111.part");
+  timespec old[2];
+  ::clock_gettime(CLOCK_REALTIME, &old[0]);
+  old[0].tv_sec -= 120;
+  old[1] = old[0];
+  ::utimensat(AT_FDCWD, (dir / ".out.1111111111111111.part").c_str(), old, AT_SYMLINK_NOFOLLOW);
+
+  platform::WriteFileSafely(out, "new", {}, sys);
+  EXPECT_EQ(ReadFile(out), "new");
+  EXPECT_FALSE(fs::exists(stale));
+  for (const fs::path& entry : kept) EXPECT_TRUE(fs::exists(entry)) << entry;
+  EXPECT_TRUE(fs::is_symlink(dir / ".out.1111111111111111.part"));
+  EXPECT_EQ(ReadFile(victim), "victim's bytes");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 namespace testing_support {
 
@@ -13,6 +15,13 @@ namespace {
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The path of a name in a folder open as a descriptor, as the system sees it.
+std::string PathIn(int folder, const char* name) {
+  if (folder == AT_FDCWD || name[0] == '/') return name;
+  const std::filesystem::path at = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder));
+  return at == "/" ? "/" + std::string(name) : at.string() + "/" + name;
 }
 
 int Fail(int err) {
@@ -26,16 +35,20 @@ bool FaultySysCalls::Created(int fd) const {
   return std::find(createdOpen_.begin(), createdOpen_.end(), fd) != createdOpen_.end();
 }
 
-int FaultySysCalls::Open(const char* path, int flags, mode_t mode) {
+int FaultySysCalls::Open(const char* path, int flags, mode_t mode) { return OpenAt(AT_FDCWD, path, flags, mode); }
+
+int FaultySysCalls::OpenAt(int folder, const char* name, int flags, mode_t mode) {
+  const std::string path = PathIn(folder, name);
   if (failOpen != 0 && EndsWith(path, onlyOpensOf)) return Fail(failOpen);
   if (enforceWriteBits && (flags & O_ACCMODE) != O_RDONLY) {
     struct stat info {};
-    if (::stat(path, &info) == 0 && (info.st_mode & 0222) == 0) return Fail(EACCES);
+    if (::stat(path.c_str(), &info) == 0 && (info.st_mode & 0222) == 0) return Fail(EACCES);
   }
   const bool creating = (flags & O_CREAT) != 0;
-  if (creating) created.emplace_back(path);
+  if (creating) created.push_back(path);
   if (creating && failCreate != 0) return Fail(failCreate);
-  const int fd = ForwardingSysCalls::Open(path, flags, mode);
+  const int fd = folder == AT_FDCWD ? ForwardingSysCalls::Open(name, flags, mode)
+                                    : ForwardingSysCalls::OpenAt(folder, name, flags, mode);
   if (creating && fd >= 0) createdOpen_.push_back(fd);
   return fd;
 }
@@ -71,6 +84,12 @@ int FaultySysCalls::Rename(const char* from, const char* to) {
   renamedTo.emplace_back(to);
   if (failRename != 0) return Fail(failRename);
   return ForwardingSysCalls::Rename(from, to);
+}
+
+int FaultySysCalls::RenameAt(int folder, const char* from, const char* to) {
+  renamedTo.push_back(PathIn(folder, to));
+  if (failRename != 0) return Fail(failRename);
+  return ForwardingSysCalls::RenameAt(folder, from, to);
 }
 
 int FaultySysCalls::Chdir(const char* path) {

@@ -46,6 +46,9 @@ class FaultySysCalls : public platform::ForwardingSysCalls {
   std::size_t drawn = 0;
 
   int Open(const char* path, int flags, mode_t mode) override;
+  // A name in an open folder is taken, faulted and recorded by its path.
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) override;
+  int RenameAt(int folder, const char* from, const char* to) override;
   ssize_t Read(int fd, void* buffer, size_t size) override;
   ssize_t Write(int fd, const void* buffer, size_t size) override;
   int Fsync(int fd) override;

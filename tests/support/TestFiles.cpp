@@ -1,6 +1,11 @@
 #include "tests/support/TestFiles.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <iterator>
@@ -18,6 +23,23 @@ std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + file.string());
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string DeepFolder(const std::filesystem::path& base, std::size_t length) {
+  std::string path = base.string();
+  int at = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  while (at >= 0 && path.size() < length) {
+    const std::string name(std::min<std::size_t>(200, length - path.size() - 1), 'd');
+    const int next = ::mkdirat(at, name.c_str(), 0755) == 0
+                         ? ::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)
+                         : -1;
+    ::close(at);
+    at = next;
+    path += "/" + name;
+  }
+  if (at < 0) throw std::runtime_error("cannot make the folders of " + path);
+  ::close(at);
+  return path;
 }
 
 TempDir::TempDir() {

@@ -16,6 +16,11 @@ inline std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& file);
 
+// Folders under `base`, made one by one relative to the last, so that the
+// whole may be longer than a path the system takes (PATH_MAX); `length` is
+// that of the path returned, the last folder's name taking up what is left.
+std::string DeepFolder(const std::filesystem::path& base, std::size_t length);
+
 // A fresh folder under the system's temporary folder, removed at the end.
 class TempDir {
  public:
