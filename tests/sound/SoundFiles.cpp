@@ -1,5 +1,6 @@
 #include "tests/sound/SoundFiles.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace testing_support {
@@ -173,6 +174,21 @@ std::string ImaAdpcmWaveBytes(std::uint32_t blocks, std::uint32_t rate) {
     bytes.push_back(40);           // the step
     bytes.push_back(0);
     for (std::uint32_t i = 4; i < kBlock; ++i) bytes.push_back(static_cast<char>(i % 8 < 4 ? 0x77 : 0xFF));
+  }
+  return bytes;
+}
+
+std::string SilentMp3Bytes(std::uint32_t frames, std::uint32_t kbps, std::uint32_t firstKbps) {
+  constexpr std::uint32_t kLayer3Kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+  std::string bytes;
+  for (std::uint32_t f = 0; f < frames; ++f) {
+    const std::uint32_t rate = f == 0 ? firstKbps : kbps;
+    const auto index = static_cast<std::uint32_t>(std::find(std::begin(kLayer3Kbps), std::end(kLayer3Kbps), rate) -
+                                                  std::begin(kLayer3Kbps));
+    // Sync, MPEG-1, Layer III, no checksum; the bitrate, 32 kHz; mono.
+    PutBigEndian(bytes, 0xFFFB0000U | index << 12 | 2U << 10 | 0xC0U, 4);
+    // Side information of zeros: no granule holds any sound.
+    bytes += std::string(144 * rate / 32 - 4, '\0');
   }
   return bytes;
 }
