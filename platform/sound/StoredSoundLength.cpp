@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ranges>
 #include <string>
+#include <vector>
 
 #include "platform/SoundError.h"
 
@@ -342,6 +344,62 @@ std::optional<double> Mp3Seconds(const Bytes& in) {
   return seconds;
 }
 
+// --- Opus ----------------------------------------------------------------------
+
+// The samples at 48 kHz an Opus packet decodes to, from its first byte (the
+// frame's mode and length, and how many frames) and, for many frames, the
+// second.
+std::uint64_t OpusPacketSamples(const Bytes& in, std::size_t at, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint32_t toc = in.At(at), config = toc >> 3;
+  // In tenths of a millisecond: SILK 10 to 60 ms, hybrid 10 or 20, CELT 2.5 to 20.
+  static constexpr std::uint32_t kSilk[] = {100, 200, 400, 600}, kHybrid[] = {100, 200}, kCelt[] = {25, 50, 100, 200};
+  const std::uint32_t tenths = config < 12 ? kSilk[config % 4] : config < 16 ? kHybrid[config % 2] : kCelt[config % 4];
+  const std::uint32_t code = toc & 3;
+  const std::uint64_t frames = code == 0 ? 1 : code != 3 ? 2 : size > 1 ? (in.At(at + 1) & 0x3F) : 0;
+  return frames * tenths * 48 / 10;
+}
+
+// Every packet of every Opus stream in the file is counted, as the decoder
+// unpacks every one: the positions pages claim are not looked at, for they
+// may lie. Bytes between pages are searched for the next, as the reader
+// searches them; a false find can only make the count larger.
+std::optional<double> OpusSeconds(const Bytes& in) {
+  struct Stream {
+    std::uint32_t Serial = 0;
+    std::uint64_t Packets = 0;  // the first two are its headers
+  };
+  std::vector<Stream> streams;
+  std::uint64_t samples = 0, skipped = 0;
+  for (std::size_t at = 0; at + 27 <= in.Size();) {
+    if (in.Text(at, 4) != "OggS") {
+      ++at;
+      continue;
+    }
+    const std::uint32_t serial = in.Little(at + 14, 4), segments = in.At(at + 26);
+    const bool continued = (in.At(at + 5) & 1) != 0;
+    const std::size_t body = at + 27 + segments;
+    auto stream = std::find_if(streams.begin(), streams.end(), [&](const Stream& s) { return s.Serial == serial; });
+    // A packet is counted where it starts: its first segment holds what tells its length.
+    std::size_t next = body;
+    for (bool starts = !continued; const std::uint32_t i : std::views::iota(0U, segments)) {
+      const std::uint32_t lacing = in.At(at + 27 + i);
+      if (starts && stream == streams.end() && in.Text(next, 8) == "OpusHead") {
+        RequirePlayable(in.At(next + 9), 48000);
+        skipped += in.Little(next + 10, 2);
+        streams.push_back({serial, 0});
+        stream = streams.end() - 1;
+      }
+      if (starts && stream != streams.end() && ++stream->Packets > 2) samples += OpusPacketSamples(in, next, lacing);
+      next += lacing;
+      starts = lacing < 255;
+    }
+    at = next;
+  }
+  if (streams.empty()) return std::nullopt;
+  return static_cast<double>(samples - std::min(samples, skipped)) / 48000;
+}
+
 }  // namespace
 
 StoredSoundLength StoredSoundSeconds(std::string_view bytes) {
@@ -351,6 +409,8 @@ StoredSoundLength StoredSoundSeconds(std::string_view bytes) {
   if (riff == "FORM" && (form == "AIFF" || form == "AIFC")) return {true, AiffSeconds(in)};
   if (in.Text(0, kVoiceMagic.size()) == kVoiceMagic) return {true, VoiceSeconds(in)};
   if (riff == "fLaC") return {true, FlacSeconds(in)};
+  // Ogg Vorbis is left to the mixer's reckoning, from the last page's position.
+  if (riff == "OggS" && in.Text(28, 8) == "OpusHead") return {true, OpusSeconds(in)};
   if (in.Text(0, 3) == "ID3" || MpegFrameAt(in, 0).Samples != 0) return {true, Mp3Seconds(in)};
   return {};
 }
