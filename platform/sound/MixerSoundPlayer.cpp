@@ -48,8 +48,8 @@ std::string Minutes(double seconds) {
 }
 
 // How long the sound plays, told without decoding it; nullopt when it
-// cannot be told. The kinds the mixer unpacks by itself are timed by their
-// own blocks: the mixer's reckoning from their headers can be lied to, and
+// cannot be told. Most kinds are timed by their own blocks, frames or
+// packets: the mixer's reckoning from their headers can be lied to, and
 // divides by what a header says.
 std::optional<double> PlayingSeconds(const std::string& bytes) {
   if (IsMidi(bytes)) return MidiSeconds(bytes);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -206,6 +207,9 @@ TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
         // One frame at 320 kbps, then 2.4 MB at 32: a length reckoned from the first is a tenth of the truth.
         Case{"lying.mp3", testing_support::SilentMp3Bytes(16667, 32, 320),
              "it plays for 10 minutes, and a sound may last 5 minutes at most"},
+        // Packets of one byte, each 1024 samples, under pages that claim none.
+        Case{"long.ogg", testing_support::VorbisFileBytes(4688, 8000),
+             "it plays for 10 minutes, and a sound may last 5 minutes at most"},
         // 10 KB of packets of one byte, each 60 ms of sound.
         Case{"long.opus", testing_support::OpusFileBytes(10000, 0x18),
              "it plays for 10 minutes, and a sound may last 5 minutes at most"}}) {
@@ -223,7 +227,7 @@ TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
 }
 
 // The length worked out from the blocks or frames is what the mixer decodes,
-// never less, for the kinds it unpacks by itself, MP3 and Opus.
+// never less, for the kinds it unpacks by itself, MP3, Opus and Vorbis.
 TEST_F(MixerSoundPlayerTest, KindsTheMixerUnpacksAreTimedByTheirBlocksAsTheyDecode) {
   using namespace testing_support;
   const struct {
@@ -244,6 +248,11 @@ TEST_F(MixerSoundPlayerTest, KindsTheMixerUnpacksAreTimedByTheirBlocksAsTheyDeco
        std::string("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + std::string(128, '\0') + SilentMp3Bytes(100, 40, 320)},
       {"silk.opus", OpusFileBytes(100, 0x18)},
       {"celt.opus", OpusFileBytes(300, 0xF8)},
+      {"clicks.ogg",
+       [] {
+         std::ifstream in(WOOLBIX_SOUND_TEST_DATA "/clicks.ogg", std::ios::binary);
+         return std::string(std::istreambuf_iterator<char>(in), {});
+       }()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
