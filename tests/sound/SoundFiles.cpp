@@ -290,6 +290,32 @@ std::string VorbisFileBytes(std::uint32_t packets, std::uint32_t rate) {
   return bytes;
 }
 
+std::string TrackerModuleBytes(bool jumpsBack) {
+  std::string bytes(20, '\0');  // the title
+  // Sample 1: 16 words at full volume, looping over one word; the other 30 empty.
+  bytes += std::string(22, '\0');
+  PutBigEndian(bytes, 16, 2);
+  bytes.push_back(0);
+  bytes.push_back(64);
+  PutBigEndian(bytes, 0, 2);
+  PutBigEndian(bytes, 1, 2);
+  bytes += std::string(30 * 30, '\0');
+  bytes.push_back(1);               // the song: one position
+  bytes.push_back(127);             // restart
+  bytes += std::string(128, '\0');  // every position plays pattern 0
+  bytes += "M.K.";
+  std::string pattern(64 * 4 * 4, '\0');
+  // Row 0, channel 0: sample 1 at C-2, speed 6. Row 63, channel 1: jump to position 0.
+  pattern[0] = 0x01;
+  pattern[1] = static_cast<char>(0xAC);
+  pattern[2] = 0x1F;
+  pattern[3] = 6;
+  if (jumpsBack) pattern[63 * 16 + 4 + 2] = 0x0B;
+  bytes += pattern;
+  for (int i = 0; i < 32; ++i) bytes.push_back(static_cast<char>(i * 8));
+  return bytes;
+}
+
 std::string FlacFileBytes(std::uint32_t frames, std::uint32_t frameSamples, std::uint32_t rate, bool lengthKnown) {
   std::string bytes = "fLaC";
   bytes.push_back(static_cast<char>(0x80));  // the last metadata block, and the stream's information
