@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace frontend {
@@ -31,30 +32,48 @@ void SharpScale::Show(int factor, const QRect& target) {
 
 // Whatever changed in the content, all of it is shown again: a control's
 // own place says nothing of where it lands once scaled.
-QRectF SharpScale::boundingRectFor(const QRectF&) const { return QRectF(target_); }
+QRectF SharpScale::boundingRectFor(const QRectF&) const {
+  const QWidget* window = content_.parentWidget();
+  return window != nullptr ? QRectF(window->rect()) : QRectF(target_);
+}
 
+// Qt repaints only the part of the content that changed, at its own place;
+// once scaled it lands elsewhere, so a partial repaint is followed at once by
+// a whole one. The picture made for the first is shown by the second.
 void SharpScale::draw(QPainter* painter) {
+  const QRegion clip = painter->paintEngine()->systemClip();
+  const QRect onDevice = painter->deviceTransform().mapRect(QRectF(target_)).toAlignedRect();
+  const bool whole = clip.isEmpty() || QRegion(onDevice).subtracted(clip).isEmpty();
+  if (!whole || !fresh_) Enlarge(painter->device()->devicePixelRatioF());
+  fresh_ = !whole;
+  painter->save();
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawImage(QRectF(target_), enlarged_);
+  painter->restore();
+  if (whole) return;
+  QMetaObject::invokeMethod(
+      &content_,
+      [content = QPointer<QWidget>(&content_)] {
+        if (content != nullptr) content->update();
+      },
+      Qt::QueuedConnection);
+}
+
+void SharpScale::Enlarge(double ratio) {
   const int above = factor_ + 1;
-  const double ratio = painter->device()->devicePixelRatioF();
   // The content is its own size times the zoom: this is exact.
   const QSize size = content_.size() * above / factor_;
   const QSize pixels(static_cast<int>(std::lround(size.width() * ratio)),
                      static_cast<int>(std::lround(size.height() * ratio)));
   if (enlarged_.size() != pixels) enlarged_ = QImage(pixels, QImage::Format_RGB32);
   enlarged_.setDevicePixelRatio(ratio);
-  {
-    // Without smoothing each picture pixel, a block of `factor_` pixels at
-    // the content's zoom, becomes a whole block of `above` pixels; the text
-    // is laid out again at the larger size.
-    QPainter onto(&enlarged_);
-    const double up = static_cast<double>(above) / factor_;
-    onto.scale(up, up);
-    content_.render(&onto, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-  }
-  painter->save();
-  painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  painter->drawImage(QRectF(target_), enlarged_);
-  painter->restore();
+  // Without smoothing each picture pixel, a block of `factor_` pixels at the
+  // content's zoom, becomes a whole block of `above` pixels; the text is
+  // laid out again at the larger size.
+  QPainter onto(&enlarged_);
+  const double up = static_cast<double>(above) / factor_;
+  onto.scale(up, up);
+  content_.render(&onto, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 // --- The mouse --------------------------------------------------------------

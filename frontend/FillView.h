@@ -33,10 +33,15 @@ class SharpScale final : public QGraphicsEffect {
   void draw(QPainter* painter) override;
 
  private:
+  // The content drawn at the whole zoom above.
+  void Enlarge(double ratio);
+
   QWidget& content_;
   int factor_ = 1;
   QRect target_;
   QImage enlarged_;  // kept from one redraw to the next
+  // Made for a partial repaint, to be shown whole by the next.
+  bool fresh_ = false;
 };
 
 // Over the whole window while the content is scaled: the mouse, carried to

@@ -289,6 +289,9 @@ void ScaledContent::LayOutFullScreen() {
 
 void ScaledContent::Fill(std::optional<QRect> shown) {
   sharp_->setEnabled(shown.has_value());
+  // Qt leaves out of the scaled picture's repaint what an opaque control
+  // covers at its own place.
+  canvas_->setAttribute(Qt::WA_OpaquePaintEvent, !shown);
   if (!shown) {
     mouse_->hide();
     return;

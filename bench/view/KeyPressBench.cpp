@@ -106,11 +106,14 @@ void KeyPressInFullScreen(benchmark::State& bench) {
   if (scaled.Filling() != fill) return bench.SkipWithError("this screen is filled by a whole zoom");
   QCoreApplication::processEvents();
   QWindow* handle = window.Form().windowHandle();
+  PaintCounter counter(*window.Form().Canvas());
   std::uint64_t i = 0;
   for (auto _ : bench) {
     QTest::keyPress(handle, (i++ & 1) != 0 ? Qt::Key_Left : Qt::Key_Right);
     QCoreApplication::processEvents();
   }
+  bench.counters["paints_per_key"] = benchmark::Counter(static_cast<double>(counter.paints) /
+                                                        static_cast<double>(bench.iterations()));
   const QRect shown = scaled.ShownRect();
   bench.counters["shown_width"] = shown.width();
   bench.counters["shown_height"] = shown.height();

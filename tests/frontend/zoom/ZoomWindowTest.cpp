@@ -370,6 +370,12 @@ class FillScreenTest : public ZoomWindowTest {
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == form->screen()->geometry().size(); }));
   }
   QImage Whole() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // What the window system was given to show once the event loop has run
+  // (a repaint may ask for another).
+  QImage OnScreen() const {
+    for (int i = 0; i < 3; ++i) Paint();
+    return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  }
 };
 
 // Every pixel of the screen that lies wholly inside the block of one pixel of
@@ -439,8 +445,9 @@ TEST_F(FillScreenTest, FullScreenFillsTheScreenSharplyAndTheControlsStayReal) {
   const int x = session.State.PlayerX;
   Key(Qt::Key_Right);
   ASSERT_EQ(session.State.PlayerX, x + 1);
-  Paint();
-  EXPECT_EQ(SharpnessOf(Whole(), shown, ExpectedView(), form->playarea->Bounds().topLeft()).wrong, 0);
+  const QImage after = OnScreen();
+  ASSERT_EQ(after.size(), f->screen);
+  EXPECT_EQ(SharpnessOf(after, shown, ExpectedView(), form->playarea->Bounds().topLeft()).wrong, 0);
 
   // A click where a control is seen is the control's.
   Key(Qt::Key_Escape);
