@@ -39,13 +39,12 @@ QRectF SharpScale::boundingRectFor(const QRectF&) const {
 
 // Qt repaints only the part of the content that changed, at its own place;
 // once scaled it lands elsewhere, so a partial repaint is followed at once by
-// a whole one. The picture made for the first is shown by the second.
+// a whole one (made again: the content may have changed in between).
 void SharpScale::draw(QPainter* painter) {
   const QRegion clip = painter->paintEngine()->systemClip();
   const QRect onDevice = painter->deviceTransform().mapRect(QRectF(target_)).toAlignedRect();
   const bool whole = clip.isEmpty() || QRegion(onDevice).subtracted(clip).isEmpty();
-  if (!whole || !fresh_) Enlarge(painter->device()->devicePixelRatioF());
-  fresh_ = !whole;
+  Enlarge(painter->device()->devicePixelRatioF());
   painter->save();
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->drawImage(QRectF(target_), enlarged_);

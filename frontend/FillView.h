@@ -40,8 +40,6 @@ class SharpScale final : public QGraphicsEffect {
   int factor_ = 1;
   QRect target_;
   QImage enlarged_;  // kept from one redraw to the next
-  // Made for a partial repaint, to be shown whole by the next.
-  bool fresh_ = false;
 };
 
 // Over the whole window while the content is scaled: the mouse, carried to
