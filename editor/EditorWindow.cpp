@@ -239,6 +239,14 @@ void EditorWindow::PlayLevel() {
     statusBar()->showMessage(QStringLiteral("The game is still running: close it first."), 4000);
     return;
   }
+  // The game would stop at the level's start with the same fault, on a screen with no way on.
+  for (const LevelFinding& f : findings_)
+    if (f.fault) {
+      boxes_.Show(this, QString::fromLatin1(kEditorTitle),
+                  QStringLiteral("The game would refuse this level: %1.").arg(platform::FromDataText(f.text)),
+                  platform::BoxIcon::Warning);
+      return;
+    }
   // A game that has ended keeps the folder of the level it played until the next.
   game_ = std::make_unique<QProcess>();
   game_->setProgram(GameProgram());

@@ -1,8 +1,9 @@
-// Text files by the old rules: a line ends at CR with an optional LF after it,
-// an LF alone is part of the line, a Ctrl-Z ends the file, a line keeps at
-// most 255 characters and nothing is trimmed. A text file is a data file:
-// past kMaxDataFileBytes it is refused, as ReadWholeFile refuses one, so that
-// a file that never ends a line is not read to its end.
+// Text files by the old rules (docs/hacking.md, "Not bugs"): a line ends at
+// CR with an optional LF after it, an LF alone is part of the line, a Ctrl-Z
+// ends the file, a line keeps at most 255 characters and nothing is trimmed.
+// A text file is a data file: past kMaxDataFileBytes it is refused, as
+// ReadWholeFile refuses one, so that a file that never ends a line is not
+// read to its end.
 #pragma once
 
 #include <cstddef>

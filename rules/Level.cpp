@@ -45,6 +45,8 @@ LevelFileError::LevelFileError(const std::string& fileName, int x, int y, const 
 
 namespace {
 
+// Neither the tick phases nor the generator's position are cleared, and a
+// level with no player cell starts the player on (0, 1) (docs/hacking.md, "Not bugs").
 void ClearLevel(GameState& s) {
   s.Grid.Clear();
   s.PlayerX = 0;

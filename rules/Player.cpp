@@ -36,12 +36,15 @@ void EatSheepAt(Game& game, int x, int y) {
   game.Events.SheepEatenByPlayer();
 }
 
+// Nine columns by seven rows, on purpose (docs/hacking.md, "Not bugs").
 void Freeze(GameState& s, int x, int y) {
   for (int i = x - 4; i <= x + 4; ++i)
     for (int j = y - 3; j <= y + 3; ++j)
       if (s.Grid(i, j) == Empty) s.Grid(i, j) = FrozenTile;
 }
 
+// A block pushed off the level's edge rests in the margin, or on 50 where
+// the player cannot follow (docs/hacking.md, "Not bugs").
 void PushBlock(GameState& s, int x, int y) {
   s.Grid(x, y) = Empty;
   const Step d = MoveDirection(s, x, y);
@@ -66,6 +69,8 @@ bool CanEnter(const GameState& s, std::int16_t x, std::int16_t y) {
   if (code == Snail) allowed = false;
   if (code == SheepGenerator) allowed = false;
   if (code == PushableBlock && !BlockCanMove(s, x, y)) allowed = false;
+  // The bound is 49, as the sheep's, though a level file may place the
+  // player on 50 (docs/hacking.md, "Not bugs").
   if (x > 49 || x < 0 || y < 0 || y > 49) allowed = false;
   return allowed;
 }

@@ -13,7 +13,8 @@ struct Heading {
 // The fixed order in which a sheep's heading is tried.
 constexpr Heading kHeadings[] = {{Up, 0, -1}, {Down, 0, 1}, {Left, -1, 0}, {Right, 1, 0}};
 
-// A sheep never leaves columns and rows 0..49 from inside them.
+// A sheep never leaves columns and rows 0..49 from inside them: the bound is
+// 49, not 50, on purpose (docs/hacking.md, "Not bugs").
 bool WithinBound(std::uint8_t direction, int x, int y) {
   switch (direction) {
     case Up: return y > 0;
@@ -26,6 +27,9 @@ bool WithinBound(std::uint8_t direction, int x, int y) {
 void StepSheep(Game& game, int i) {
   GameState& s = game.State;
   if (game.Random.Random(5) <= 2) PickSheepDirection(s, game.Random, i);
+  // A heading drawn for a blocked sheep is tried in this same step only when
+  // it comes later in kHeadings; an earlier one waits for the next step
+  // (docs/hacking.md, "Not bugs").
   for (const Heading& h : kHeadings) {
     Creature& sheep = s.SheepTable[i];
     if (sheep.Direction != h.direction) continue;
@@ -46,6 +50,8 @@ void StepSheep(Game& game, int i) {
 
 void MoveSheep(Game& game) {
   GameState& s = game.State;
+  // Seeded afresh every step, so the game is as random as the clock, and a
+  // fixed clock plays the same game (docs/hacking.md, "Not bugs").
   game.Random.SeedFromClock();
   for (int i = 1; i <= s.SheepCount; ++i)
     if (s.SheepTable[i].Alive == 1) StepSheep(game, i);
@@ -55,6 +61,7 @@ void BreedSheep(Game& game) {
   GameState& s = game.State;
   const int gx = s.GeneratorX;
   const int gy = s.GeneratorY;
+  // A generator in column 0 or row 0 never breeds (docs/hacking.md, "Not bugs").
   if (gx == 0 || gy == 0) return;
   bool bred = false;
   for (int c = gx - 1; c <= gx + 1; ++c) {

@@ -9,6 +9,7 @@ namespace rules {
 
 namespace {
 
+// The byte-order trick of the scans below (docs/hacking.md, "Not bugs").
 static_assert(sizeof(Creature) == 4 && std::endian::native == std::endian::little,
               "the scans below read a record as one little-endian word: X, Y, Direction, Alive");
 
@@ -89,6 +90,7 @@ void MoveSnails(Game& game) {
     Creature& snail = s.SnailTable[i];
     if (snail.Alive != 1) continue;
     if (AllSheepDead(s)) continue;
+    // Across before along, the lowest record winning a tie (docs/hacking.md, "Not bugs").
     const Creature& target = s.SheepTable[NearestSheep(s, snail.X, snail.Y)];
     const int tx = target.X;
     const int ty = target.Y;

@@ -13,6 +13,7 @@ void Timer1Timer(Game& game) {
   game.Events.ViewChanged();
   if (s.TickMod2 == 2) s.TickMod2 = 0;
   if (s.TickMod10 == 10) s.TickMod10 = 0;
+  // A full sheep table ends the level with sheep still alive (docs/hacking.md, "Not bugs").
   if (AllSheepDead(s) || SheepTableFull(s)) {
     s.Running = 0;
     game.Events.LevelOver(s.SheepEaten >= s.SheepNeeded);

@@ -19,6 +19,7 @@ void ReadLevelList(GameLevels& levels, const std::string& levelListFileName) {
     while (!file.Eof() && levels.LevelCount < kMaxLevels) {
       std::string line = file.ReadLine();
       if (HoldsZeroBytes(line)) ThrowNotText(levelListFileName);
+      // A line naming no file there is passed over without a word (docs/hacking.md, "Not bugs").
       if (!line.empty() && lookup.Exists(line)) {
         ++levels.LevelCount;
         levels.LevelList[levels.LevelCount] = std::move(line);
@@ -33,6 +34,7 @@ void ReadLevelList(GameLevels& levels, const std::string& levelListFileName) {
 std::int16_t LookUpPassword(GameLevels& levels, const TextTables& tables, const std::string& password) {
   levels.CurrentLevel = 1;
   const std::string typed = platform::UpperCase(password);
+  // Every entry is compared, so the last match wins (docs/hacking.md, "Not bugs").
   for (int i = 1; i <= levels.LevelCount; ++i)
     if (typed == platform::UpperCase(tables.PasswordTable[i])) levels.CurrentLevel = static_cast<std::int16_t>(i);
   return levels.CurrentLevel;

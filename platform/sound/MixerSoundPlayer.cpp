@@ -9,8 +9,8 @@
 #include "platform/SoundError.h"
 #include "platform/sound/MidiLength.h"
 #include "platform/sound/MixerLibrary.h"
-#include "platform/sound/StoredSoundLength.h"
 #include "platform/sound/SoundSystem.h"
+#include "platform/sound/StoredSoundLength.h"
 
 namespace platform {
 

@@ -95,3 +95,35 @@ TEST_F(EditorTest, SavingOverWhatIsNoFileRefusesAndKeepsTheLevelUnsaved) {
 }  // namespace
 
 }  // namespace editor_testing
+
+namespace editor_testing {
+
+namespace {
+
+TEST_F(EditorTest, ASetThatCannotBeLoadedLeavesTheStandInTilesAndSaysWhy) {
+  std::string lfOnly;
+  for (const std::string& line : testing_support::GameFolder::StandardSetLines()) lfOnly += line + "\n";
+  WriteFile(folder.path() / "lf.wbx", lfOnly);
+  ASSERT_EQ(mkfifo((folder.path() / "fifo.wbx").c_str(), 0600), 0);
+  const editor::TilePictures plain = editor::PlainTiles();
+  for (const char* set : {"missing.wbx", "lf.wbx", "fifo.wbx"}) {
+    SCOPED_TRACE(set);
+    const editor::TilePictures tiles = editor::LoadTilePictures(set);
+    ASSERT_EQ(tiles.faults.size(), 1u);
+    EXPECT_EQ(tiles.tiles[rules::Wall], plain.tiles[rules::Wall]);
+    window().ChooseSet(set);
+    EXPECT_EQ(window().SetFile(), set);
+  }
+  // A set whose one tile is missing keeps the others.
+  std::filesystem::remove(folder.path() / "t7.bmp");
+  const editor::TilePictures tiles = editor::LoadTilePictures("gfx.dat");
+  ASSERT_EQ(tiles.faults.size(), 1u);
+  EXPECT_NE(tiles.faults[0].find("t7.bmp"), std::string::npos) << tiles.faults[0];
+  EXPECT_EQ(tiles.tiles[rules::Snail], plain.tiles[rules::Snail]);
+  EXPECT_EQ(tiles.tiles[rules::Wall].pixelColor(15, 15), testing_support::TileColour(rules::Wall));
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+}  // namespace
+
+}  // namespace editor_testing

@@ -47,6 +47,18 @@ TEST_F(PlayTest, TheGameStartsOnTheLevelAsPaintedAndTheEditorStaysOpen) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(PlayTest, ALevelTheGameWouldRefuseIsNotPlayed) {
+  PickCell(rules::Empty);
+  Click({25, 25});  // no player
+  PickCell(rules::Sheep);
+  Click({0, 1});  // where the player then starts
+  window().PlayLevel();
+  EXPECT_EQ(window().Game(), nullptr);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("The game would refuse this level: ")))
+      << boxes.shown[0].text.toStdString();
+}
+
 TEST_F(PlayTest, AGameThatCannotBeStartedIsToldOf) {
   window().SetGameProgram(QString::fromStdString(folder.path() / "no-such-game"));
   window().PlayLevel();

@@ -13,8 +13,8 @@
 #include "frontend/GameSession.h"
 #include "frontend/Unit1.h"
 #include "platform/Random.h"
-#include "tests/support/FakeMessageBoxes.h"
 #include "tests/sound/FakeSoundPlayer.h"
+#include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/GameFolder.h"
 
 namespace frontend_test {
