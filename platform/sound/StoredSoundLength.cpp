@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ranges>
 #include <string>
+#include <vector>
 
 #include "platform/SoundError.h"
 
@@ -272,6 +274,132 @@ std::optional<double> FlacSeconds(const Bytes& in) {
   return static_cast<double>(samples) / rate;
 }
 
+// --- MP3 -----------------------------------------------------------------------
+
+// The samples and bytes of the MPEG audio frame whose header starts at `at`;
+// no samples when no valid header starts there. A frame of free format
+// (a bitrate of 0) does not tell its length: its bytes are 0.
+struct MpegFrame {
+  std::uint64_t Samples = 0;
+  double Rate = 0;
+  std::size_t Bytes = 0;
+};
+
+MpegFrame MpegFrameAt(const Bytes& in, std::size_t at) {
+  static constexpr std::uint32_t kKbps[2][3][15] = {
+      {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+       {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+       {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+      {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+       {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+       {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+  static constexpr double kRates[3] = {44100, 48000, 32000};
+  if (at + 4 > in.Size()) return {};
+  const std::uint32_t h = in.Big(at, 4);
+  const std::uint32_t version = (h >> 19) & 3, layerCode = (h >> 17) & 3, bitrate = (h >> 12) & 15,
+                      rateCode = (h >> 10) & 3, padding = (h >> 9) & 1;
+  if ((h >> 21) != 0x7FF || version == 1 || layerCode == 0 || bitrate == 15 || rateCode == 3) return {};
+  const bool mpeg1 = version == 3;
+  const std::uint32_t layer = 4 - layerCode;  // 1, 2 or 3
+  MpegFrame frame;
+  frame.Rate = kRates[rateCode] / (mpeg1 ? 1 : version == 2 ? 2 : 4);
+  frame.Samples = layer == 1 ? 384 : layer == 3 && !mpeg1 ? 576 : 1152;
+  const double bitsPerSecond = kKbps[mpeg1 ? 0 : 1][layer - 1][bitrate] * 1000.0;
+  if (layer == 1) {
+    frame.Bytes = (static_cast<std::size_t>(12 * bitsPerSecond / frame.Rate) + padding) * 4;
+  } else {
+    frame.Bytes = static_cast<std::size_t>(static_cast<double>(frame.Samples) / 8 * bitsPerSecond / frame.Rate) +
+                  padding;
+  }
+  return frame;
+}
+
+// Tags before the sound, each "ID3", a version, flags and a length of four
+// 7-bit bytes, and perhaps a footer of 10 bytes.
+std::size_t AfterId3Tags(const Bytes& in) {
+  std::size_t at = 0;
+  while (in.Text(at, 3) == "ID3") {
+    const std::uint32_t size = (in.At(at + 6) & 0x7F) << 21 | (in.At(at + 7) & 0x7F) << 14 |
+                               (in.At(at + 8) & 0x7F) << 7 | (in.At(at + 9) & 0x7F);
+    at += 10 + std::size_t{size} + ((in.At(at + 5) & 0x10) != 0 ? 10 : 0);
+  }
+  return at;
+}
+
+// A header's bitrate says nothing of the frames after it, and the decoder
+// unpacks every frame it finds: so every frame is counted, at its own rate,
+// and bytes between frames are searched a byte at a time, as the decoder
+// searches them. A false find can only make the count larger.
+std::optional<double> Mp3Seconds(const Bytes& in) {
+  double seconds = 0;
+  for (std::size_t at = AfterId3Tags(in); at + 4 <= in.Size();) {
+    const MpegFrame frame = MpegFrameAt(in, at);
+    if (frame.Samples == 0) {
+      ++at;
+      continue;
+    }
+    seconds += static_cast<double>(frame.Samples) / frame.Rate;
+    at += std::max<std::size_t>(frame.Bytes, 4);
+  }
+  return seconds;
+}
+
+// --- Opus ----------------------------------------------------------------------
+
+// The samples at 48 kHz an Opus packet decodes to, from its first byte (the
+// frame's mode and length, and how many frames) and, for many frames, the
+// second.
+std::uint64_t OpusPacketSamples(const Bytes& in, std::size_t at, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint32_t toc = in.At(at), config = toc >> 3;
+  // In tenths of a millisecond: SILK 10 to 60 ms, hybrid 10 or 20, CELT 2.5 to 20.
+  static constexpr std::uint32_t kSilk[] = {100, 200, 400, 600}, kHybrid[] = {100, 200}, kCelt[] = {25, 50, 100, 200};
+  const std::uint32_t tenths = config < 12 ? kSilk[config % 4] : config < 16 ? kHybrid[config % 2] : kCelt[config % 4];
+  const std::uint32_t code = toc & 3;
+  const std::uint64_t frames = code == 0 ? 1 : code != 3 ? 2 : size > 1 ? (in.At(at + 1) & 0x3F) : 0;
+  return frames * tenths * 48 / 10;
+}
+
+// Every packet of every Opus stream in the file is counted, as the decoder
+// unpacks every one: the positions pages claim are not looked at, for they
+// may lie. Bytes between pages are searched for the next, as the reader
+// searches them; a false find can only make the count larger.
+std::optional<double> OpusSeconds(const Bytes& in) {
+  struct Stream {
+    std::uint32_t Serial = 0;
+    std::uint64_t Packets = 0;  // the first two are its headers
+  };
+  std::vector<Stream> streams;
+  std::uint64_t samples = 0, skipped = 0;
+  for (std::size_t at = 0; at + 27 <= in.Size();) {
+    if (in.Text(at, 4) != "OggS") {
+      ++at;
+      continue;
+    }
+    const std::uint32_t serial = in.Little(at + 14, 4), segments = in.At(at + 26);
+    const bool continued = (in.At(at + 5) & 1) != 0;
+    const std::size_t body = at + 27 + segments;
+    auto stream = std::find_if(streams.begin(), streams.end(), [&](const Stream& s) { return s.Serial == serial; });
+    // A packet is counted where it starts: its first segment holds what tells its length.
+    std::size_t next = body;
+    for (bool starts = !continued; const std::uint32_t i : std::views::iota(0U, segments)) {
+      const std::uint32_t lacing = in.At(at + 27 + i);
+      if (starts && stream == streams.end() && in.Text(next, 8) == "OpusHead") {
+        RequirePlayable(in.At(next + 9), 48000);
+        skipped += in.Little(next + 10, 2);
+        streams.push_back({serial, 0});
+        stream = streams.end() - 1;
+      }
+      if (starts && stream != streams.end() && ++stream->Packets > 2) samples += OpusPacketSamples(in, next, lacing);
+      next += lacing;
+      starts = lacing < 255;
+    }
+    at = next;
+  }
+  if (streams.empty()) return std::nullopt;
+  return static_cast<double>(samples - std::min(samples, skipped)) / 48000;
+}
+
 }  // namespace
 
 StoredSoundLength StoredSoundSeconds(std::string_view bytes) {
@@ -281,6 +409,9 @@ StoredSoundLength StoredSoundSeconds(std::string_view bytes) {
   if (riff == "FORM" && (form == "AIFF" || form == "AIFC")) return {true, AiffSeconds(in)};
   if (in.Text(0, kVoiceMagic.size()) == kVoiceMagic) return {true, VoiceSeconds(in)};
   if (riff == "fLaC") return {true, FlacSeconds(in)};
+  // Ogg Vorbis is left to the mixer's reckoning, from the last page's position.
+  if (riff == "OggS" && in.Text(28, 8) == "OpusHead") return {true, OpusSeconds(in)};
+  if (in.Text(0, 3) == "ID3" || MpegFrameAt(in, 0).Samples != 0) return {true, Mp3Seconds(in)};
   return {};
 }
 

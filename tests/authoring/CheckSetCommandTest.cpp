@@ -191,6 +191,16 @@ const SetCase kSetCases[] = {
      "  line 2, level list: \"levels.lst\": error: not found: the game stops with \"Can't find levels.lst. Oh "
      "bugger.\"",
      kOneError},
+    {"LevelListSavedAsUtf16",
+     [](const GameFolder& f) {
+       std::string bytes = "\xFF\xFE";
+       for (char c : std::string("level01.lvl\r\nlevel02.lvl\r\n")) bytes += std::string{c, '\0'};
+       f.WriteBytes("levels.lst", bytes);
+     },
+     "  line 2, level list: \"levels.lst\": error: not text: it holds zero bytes, so it was saved as UTF-16 or is no "
+     "text at all: the game stops with \"levels.lst is not a text file: it holds zero bytes, as a file saved as "
+     "UTF-16 does. Save it as plain text.\"",
+     kOneError},
     {"NoLevelToPlay",
      [](const GameFolder& f) {
        f.WriteText("levels.lst", {"", "gone.lvl"});

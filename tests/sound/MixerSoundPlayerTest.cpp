@@ -202,6 +202,12 @@ TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
                bytes[22] = 0;  // the top byte of the count of samples: now a few seconds
                return bytes;
              }(),
+             "it plays for 10 minutes, and a sound may last 5 minutes at most"},
+        // One frame at 320 kbps, then 2.4 MB at 32: a length reckoned from the first is a tenth of the truth.
+        Case{"lying.mp3", testing_support::SilentMp3Bytes(16667, 32, 320),
+             "it plays for 10 minutes, and a sound may last 5 minutes at most"},
+        // 10 KB of packets of one byte, each 60 ms of sound.
+        Case{"long.opus", testing_support::OpusFileBytes(10000, 0x18),
              "it plays for 10 minutes, and a sound may last 5 minutes at most"}}) {
     SCOPED_TRACE(c.name);
     WriteFile(dir.path() / c.name, c.bytes);
@@ -217,7 +223,7 @@ TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
 }
 
 // The length worked out from the blocks or frames is what the mixer decodes,
-// never less, for the kinds it unpacks by itself.
+// never less, for the kinds it unpacks by itself, MP3 and Opus.
 TEST_F(MixerSoundPlayerTest, KindsTheMixerUnpacksAreTimedByTheirBlocksAsTheyDecode) {
   using namespace testing_support;
   const struct {
@@ -233,6 +239,11 @@ TEST_F(MixerSoundPlayerTest, KindsTheMixerUnpacksAreTimedByTheirBlocksAsTheyDeco
       {"stereo.aiff", AiffFileBytes(11025, 22050, 2)},
       {"known.flac", FlacFileBytes(10, 4410, 44100, true)},
       {"unknown.flac", FlacFileBytes(10, 4410, 44100, false)},
+      {"silent.mp3", SilentMp3Bytes(150, 128, 128)},
+      {"tagged.mp3",
+       std::string("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + std::string(128, '\0') + SilentMp3Bytes(100, 40, 320)},
+      {"silk.opus", OpusFileBytes(100, 0x18)},
+      {"celt.opus", OpusFileBytes(300, 0xF8)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

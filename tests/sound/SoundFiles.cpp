@@ -1,6 +1,8 @@
 #include "tests/sound/SoundFiles.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace testing_support {
 
@@ -173,6 +175,81 @@ std::string ImaAdpcmWaveBytes(std::uint32_t blocks, std::uint32_t rate) {
     bytes.push_back(40);           // the step
     bytes.push_back(0);
     for (std::uint32_t i = 4; i < kBlock; ++i) bytes.push_back(static_cast<char>(i % 8 < 4 ? 0x77 : 0xFF));
+  }
+  return bytes;
+}
+
+std::string SilentMp3Bytes(std::uint32_t frames, std::uint32_t kbps, std::uint32_t firstKbps) {
+  constexpr std::uint32_t kLayer3Kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+  std::string bytes;
+  for (std::uint32_t f = 0; f < frames; ++f) {
+    const std::uint32_t rate = f == 0 ? firstKbps : kbps;
+    const auto index = static_cast<std::uint32_t>(std::find(std::begin(kLayer3Kbps), std::end(kLayer3Kbps), rate) -
+                                                  std::begin(kLayer3Kbps));
+    // Sync, MPEG-1, Layer III, no checksum; the bitrate, 32 kHz; mono.
+    PutBigEndian(bytes, 0xFFFB0000U | index << 12 | 2U << 10 | 0xC0U, 4);
+    // Side information of zeros: no granule holds any sound.
+    bytes += std::string(144 * rate / 32 - 4, '\0');
+  }
+  return bytes;
+}
+
+namespace {
+
+std::uint32_t OggCrc(const std::string& page) {
+  std::uint32_t crc = 0;
+  for (const char c : page) {
+    crc ^= static_cast<std::uint32_t>(static_cast<std::uint8_t>(c)) << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000U) != 0 ? (crc << 1) ^ 0x04C11DB7U : crc << 1;
+  }
+  return crc;
+}
+
+// One page of whole packets, each under 255 bytes.
+std::string OggPage(std::uint32_t sequence, std::uint8_t type, std::uint64_t granule,
+                    const std::vector<std::string>& packets) {
+  std::string page = "OggS";
+  page.push_back(0);
+  page.push_back(static_cast<char>(type));
+  PutLittleEndian(page, static_cast<std::uint32_t>(granule), 4);
+  PutLittleEndian(page, static_cast<std::uint32_t>(granule >> 32), 4);
+  PutLittleEndian(page, 0x574F4F4C, 4);
+  PutLittleEndian(page, sequence, 4);
+  PutLittleEndian(page, 0, 4);
+  page.push_back(static_cast<char>(packets.size()));
+  for (const std::string& p : packets) page.push_back(static_cast<char>(p.size()));
+  for (const std::string& p : packets) page += p;
+  const std::uint32_t crc = OggCrc(page);
+  for (int i = 0; i < 4; ++i) page[22 + static_cast<std::size_t>(i)] = static_cast<char>((crc >> (8 * i)) & 0xFF);
+  return page;
+}
+
+}  // namespace
+
+std::string OpusFileBytes(std::uint32_t packets, std::uint8_t toc) {
+  constexpr std::uint32_t kPreSkip = 312;
+  std::string head = "OpusHead";
+  head.push_back(1);  // version
+  head.push_back(1);  // mono
+  PutLittleEndian(head, kPreSkip, 2);
+  PutLittleEndian(head, 48000, 4);
+  PutLittleEndian(head, 0, 2);  // gain
+  head.push_back(0);            // mapping family
+  std::string tags = "OpusTags";
+  PutLittleEndian(tags, 0, 4);  // vendor
+  PutLittleEndian(tags, 0, 4);  // comments
+  std::string bytes = OggPage(0, 2, 0, {head}) + OggPage(1, 0, 0, {tags});
+  constexpr std::uint32_t kPerPage = 200;
+  static constexpr std::uint32_t kTenths[] = {100, 200, 400, 600, 100, 200, 400, 600, 100, 200, 400,
+                                              600, 100, 200, 100, 200, 25,  50,  100, 200, 25,  50,
+                                              100, 200, 25,  50,  100, 200, 25,  50,  100, 200};
+  const std::uint64_t perPacket = kTenths[toc >> 3] * 48 / 10;
+  for (std::uint32_t sent = 0, sequence = 2; sent < packets; ++sequence) {
+    const std::uint32_t n = std::min(kPerPage, packets - sent);
+    sent += n;
+    // The position counts the samples the pre-skip drops, too.
+    bytes += OggPage(sequence, sent == packets ? 4 : 0, sent * perPacket,
+                     std::vector<std::string>(n, std::string(1, static_cast<char>(toc))));
   }
   return bytes;
 }

@@ -26,6 +26,13 @@ std::string ImaAdpcmWaveBytes(std::uint32_t blocks, std::uint32_t rate);
 // A 16-bit mono FLAC file of `frames` frames of `frameSamples` samples; its
 // header gives the length only when `lengthKnown`.
 std::string FlacFileBytes(std::uint32_t frames, std::uint32_t frameSamples, std::uint32_t rate, bool lengthKnown);
+// An MP3 file of `frames` silent MPEG-1 Layer III frames, mono at 32 kHz, of
+// 1152 samples each: the first at `firstKbps`, the rest at `kbps`.
+std::string SilentMp3Bytes(std::uint32_t frames, std::uint32_t kbps, std::uint32_t firstKbps);
+// An Ogg Opus file, mono, of `packets` packets of the packet's first byte
+// alone (`toc`: the frame's mode and length): frames of no bytes, which the
+// decoder fills as lost ones. Its pages give their true positions.
+std::string OpusFileBytes(std::uint32_t packets, std::uint8_t toc);
 // A 16-bit AIFF file of `frames` frames of `channels` channels.
 std::string AiffFileBytes(std::uint32_t frames, std::uint32_t rate, std::uint32_t channels);
 // A 16-bit PCM WAV file's header and `frames` frames of `channels` channels.

@@ -150,9 +150,7 @@ int LiveSheep(const rules::GameState& s) {
   return live;
 }
 
-bool SheepInReach(const rules::GameState& s) {
-  return FindRoute(s, [&s](Cell c) { return s.Grid(c.x, c.y) == rules::Sheep; }).found;
-}
+bool SheepInReach(const rules::GameState& s) { return FindRoute(s, rules::Sheep).found; }
 
 // It breeds onto empty cells round it only: frost or walls all round shut it down.
 bool GeneratorBreeds(const rules::GameState& s) {

@@ -101,6 +101,7 @@ struct Search {
         top(keys ? kMaxKeys : std::min<int>(s.KeysHeld, kMaxKeys)),
         cells(s.Grid.cells.data()),
         player(At(s.PlayerX, s.PlayerY)) {
+    for (std::size_t i = 0; i < kCells; ++i) inLevel[i] = kInLevel[i] ? cells[i] : std::uint8_t{rules::Wall};
     std::fill_n(best.begin(), static_cast<std::size_t>((top + 1) * kCells), kUnreachable);
   }
   const rules::GameState& state;
@@ -109,6 +110,9 @@ struct Search {
   // The most keys the search can have in hand: the layers above stay unused.
   int top;
   const std::uint8_t* cells;
+  // The cells as a step sees them: walls all round the level, which spares
+  // every step a test of its own.
+  std::array<std::uint8_t, kCells> inLevel;
   int player;
   // A search that never came to a key, or never to a door it could not
   // open, would go to the same cells picking keys up.
@@ -122,8 +126,7 @@ struct Search {
 
   // Stepping into the cell `to` by a move of `step` in the array, with `keys` in hand.
   [[gnu::always_inline]] StepResult StepInto(int to, int step, int keys) {
-    if (!kInLevel[static_cast<std::size_t>(to)]) return {-1, keys};
-    const std::uint8_t code = cells[to];
+    const std::uint8_t code = inLevel[static_cast<std::size_t>(to)];
     // Most of any level is open ground.
     if (code == rules::Empty) return {costs.step, keys};
     switch (code) {
@@ -222,6 +225,13 @@ struct HoldsCode {
   bool operator()(const rules::GameState& s, Cell c) const { return s.Grid(c.x, c.y) == code; }
   bool operator()(const Search& search, const Node& n) const { return search.cells[n.at] == code; }
 };
+struct IsCell {
+  Cell goal;
+  std::uint16_t at;
+  explicit IsCell(Cell c) : goal(c), at(At(c.x, c.y)) {}
+  bool operator()(const rules::GameState&, Cell c) const { return c == goal; }
+  bool operator()(const Search&, const Node& n) const { return n.at == at; }
+};
 struct PassesTest {
   const GoalTest& test;
   bool operator()(const rules::GameState&, Cell c) const { return test(c); }
@@ -315,6 +325,18 @@ RoutesElse RoutesOrOther(const rules::GameState& state, const Goal& isGoal, int 
 
 Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs) {
   return RouteTo(state, PassesTest{isGoal}, costs);
+}
+
+Route FindRoute(const rules::GameState& state, Cell goal, const PathCosts& costs) {
+  // No way leads out of the level, nor into a wall.
+  if (goal.x < 0 || goal.y < 0 || goal.x >= kSide || goal.y >= kSide) return {};
+  const std::uint8_t code = state.Grid(goal.x, goal.y);
+  if (code == rules::Wall || code == rules::SheepGenerator) return {};
+  return RouteTo(state, IsCell{goal}, costs);
+}
+
+Route FindRoute(const rules::GameState& state, std::uint8_t goal, const PathCosts& costs) {
+  return RouteTo(state, HoldsCode{goal}, costs);
 }
 
 std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,

@@ -32,6 +32,9 @@ using GoalTest = std::function<bool(Cell)>;
 
 // The cheapest way to a cell that passes `isGoal`.
 Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs = {});
+// The same for one cell, or for cells holding a code, without a call for every cell.
+Route FindRoute(const rules::GameState& state, Cell goal, const PathCosts& costs = {});
+Route FindRoute(const rules::GameState& state, std::uint8_t goal, const PathCosts& costs = {});
 
 // The cheapest ways to up to `most` different goals, cheapest first, leaving
 // out goals that cost more than `slack` above the cheapest.

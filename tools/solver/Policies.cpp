@@ -110,7 +110,7 @@ class PlanRunner::Ways {
   // The first move of the cheapest way to `goal`, none when there is no way.
   std::optional<Action> To(Cell goal) {
     const auto search = [this, goal]() -> double {
-      const Route r = FindRoute(sim_.State, [goal](Cell c) { return c == goal; });
+      const Route r = FindRoute(sim_.State, goal);
       return r.found ? static_cast<double>(r.first) : kNoWay;
     };
     const double first = memo_ == nullptr ? search()

@@ -72,7 +72,7 @@ class Explorer {
       target_ = Choose(worth, d);
     if (!target_) return kWait;
     const Cell goal = *target_;
-    const Route r = FindRoute(belief, [goal](Cell c) { return c == goal; });
+    const Route r = FindRoute(belief, goal);
     if (!r.found || r.first == kWait) {
       target_.reset();
       return kWait;

@@ -33,8 +33,6 @@ bool EndsLinesInLfAlone(const std::string& bytes) {
 std::string WhyRefused(const std::string& setFile, const std::optional<std::string>& bytes) {
   if (!platform::EntryExists(setFile)) return "not found";
   if (!bytes) return "cannot be read";
-  if (bytes->find('\0') != std::string::npos)
-    return "not text: it holds zero bytes, so it was saved as UTF-16 or is no text at all";
   std::string why = LineCount(CountLines(*bytes)) + ", and the game needs at least " +
                     std::to_string(frontend::kGraphicsSetLinesNeeded);
   if (EndsLinesInLfAlone(*bytes))
@@ -63,6 +61,8 @@ std::optional<frontend::GraphicsSetLines> ReadSet(const std::string& setFile, Se
       report.Note("lines " + std::to_string(frontend::kGraphicsSetLinesRead + 1) + " to " + std::to_string(count),
                   "never read");
     return lines;
+  } catch (const frontend::NotTextError& e) {
+    f.faults.push_back(NotTextFault(e));
   } catch (const frontend::FatalSetUpError& e) {
     f.faults.push_back(WhyRefused(setFile, bytes) + ": the game stops with \"" + e.what() + "\"");
   } catch (const std::exception& e) {

@@ -7,9 +7,18 @@
 #include <string>
 
 #include "frontend/GraphicsSet.h"
+#include "frontend/logic/FatalSetUpError.h"
 #include "tools/woolbix-tool/pictures/SetReport.h"
 
 namespace tool {
+
+// A set-up file of zero bytes, in the same words for the set and its list.
+inline std::string NotTextFault(const frontend::NotTextError& error) {
+  return std::string(
+             "not text: it holds zero bytes, so it was saved as UTF-16 or is no text at all: the game stops "
+             "with \"") +
+         error.what() + "\"";
+}
 
 // Everything check-set tells of a set, in the order the game's start-up meets
 // it; the set's names are taken relative to the current folder, as the game

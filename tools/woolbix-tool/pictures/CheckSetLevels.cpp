@@ -91,6 +91,8 @@ std::optional<std::string> ReadList(const std::string& listFile, frontend::GameL
   try {
     frontend::ReadLevelList(levels, listFile);
     return std::nullopt;
+  } catch (const frontend::NotTextError& e) {
+    return NotTextFault(e);
   } catch (const frontend::FatalSetUpError& e) {
     return std::string("not found: the game stops with \"") + e.what() + "\"";
   } catch (const std::exception& e) {
