@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "frontend/BuiltInPictures.h"
+#include "frontend/FillView.h"
 #include "frontend/PlayAreaSurface.h"
 #include "frontend/WindowFonts.h"
 
@@ -34,6 +35,10 @@ ScaledContent::ScaledContent(QWidget& window, QSize unzoomed, Guard guard, std::
   content_->setGeometry(QRect(QPoint(0, 0), unzoomed_));
   canvas_ = new FormCanvas(content_);
   canvas_->setGeometry(QRect(QPoint(0, 0), unzoomed_));
+  sharp_ = new SharpScale(*content_);
+  sharp_->setEnabled(false);
+  content_->setGraphicsEffect(sharp_);
+  mouse_ = new ScaledMouse(window_, *content_);
   MakeViewKeys();
   window_.installEventFilter(this);
 }
@@ -53,7 +58,8 @@ void ScaledContent::Rezoom(const Placed& p, const Zoom& zoom) {
   button->setIconSize(QSize(kGlyphSize, kGlyphSize) * zoom.Factor);
 }
 
-void ScaledContent::Start(std::optional<int> rememberedZoom, bool fullScreen) {
+void ScaledContent::Start(std::optional<int> rememberedZoom, bool fullScreen, bool fill) {
+  fill_ = fill;
   ShowAtWindowZoom(rememberedZoom.value_or(kLargestZoom));
   if (fullScreen) FillScreen(true);
 }
@@ -104,7 +110,17 @@ void ScaledContent::StepShownZoom(int steps) {
     SetWindowZoom(StepZoom(windowZoom_, steps, LargestWindowZoom(), PixelRatio()));
   } else {
     const int fits = LargestZoomThatFits(window_.size(), unzoomed_, QMargins(), PixelRatio());
-    fullScreenZoom_ = StepZoom(ShownZoom().Factor, steps, fits, PixelRatio());
+    const int shown = ShownZoom().Factor;
+    const int stepped = StepZoom(shown, steps, fits, PixelRatio());
+    // Filling is one step above the largest whole zoom that fits, and
+    // stepping down from it gives that zoom.
+    if (Filling()) {
+      if (steps < 0) fullScreenZoom_ = StepZoom(shown, steps + 1, fits, PixelRatio());
+    } else if (fill_ && steps > 0 && stepped == shown) {
+      fullScreenZoom_.reset();
+    } else {
+      fullScreenZoom_ = stepped;
+    }
     LayOutFullScreen();
   }
   if (OnZoomStepped) OnZoomStepped();
@@ -245,6 +261,7 @@ void ScaledContent::FillScreen(bool on) {
     window_.setWindowState((window_.windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
     LayOutFullScreen();
   } else {
+    Fill(std::nullopt);
     window_.setWindowState(window_.windowState() & ~kFillsScreen);
     ApplyZoom(windowZoom_);
     FitWindowToContent();
@@ -265,7 +282,33 @@ void ScaledContent::LayOutFullScreen() {
   ApplyZoom(StartZoom(fullScreenZoom_.value_or(kLargestZoom), area, unzoomed_, QMargins(), PixelRatio()));
   const QSize shown = content_->size();
   content_->move((area.width() - shown.width()) / 2, (area.height() - shown.height()) / 2);
+  const QRect filled = FilledRect(area, unzoomed_);
+  const bool fills = fill_ && !fullScreenZoom_ && filled.width() > shown.width() && filled.height() > shown.height();
+  Fill(fills ? std::optional<QRect>(filled) : std::nullopt);
 }
+
+void ScaledContent::Fill(std::optional<QRect> shown) {
+  sharp_->setEnabled(shown.has_value());
+  // Qt leaves out of the scaled picture's repaint what an opaque control
+  // covers at its own place.
+  canvas_->setAttribute(Qt::WA_OpaquePaintEvent, !shown);
+  if (!shown) {
+    mouse_->hide();
+    return;
+  }
+  content_->move(0, 0);
+  sharp_->Show(ShownZoom().Factor, *shown);
+  mouse_->Show(*shown);
+}
+
+bool ScaledContent::Filling() const { return fullScreen_ && sharp_->isEnabled(); }
+
+void ScaledContent::SetFill(bool on) {
+  fill_ = on;
+  LayOutFullScreen();
+}
+
+QRect ScaledContent::ShownRect() const { return Filling() ? sharp_->Target() : content_->geometry(); }
 
 // The window manager's own maximise or full screen is our full screen.
 void ScaledContent::StateChanged() {

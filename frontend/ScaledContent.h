@@ -1,7 +1,8 @@
 // The game window's content at a zoom: every control is shown a whole
 // number of times its own size, on whole device pixels; the window opens at
 // the remembered zoom brought within the screen; in full screen the content
-// sits at the middle of the screen, on black. It owns the zoom keys, and
+// sits at the middle of the screen, on black, at the largest whole zoom that
+// fits or, to fill the screen, at the largest scale that fits, whole or not. It owns the zoom keys, and
 // follows the window's own events (shown, resized, maximised, moved to
 // another screen) by watching them.
 #pragma once
@@ -23,6 +24,8 @@ class QKeySequence;
 namespace frontend {
 
 class PlayAreaSurface;
+class ScaledMouse;
+class SharpScale;
 
 inline constexpr int kGlyphSize = 30;  // the buttons' pictures
 
@@ -46,7 +49,8 @@ class ScaledContent final : public QObject {
   void SetSurface(PlayAreaSurface& surface) { surface_ = &surface; }
   // A zoom brought down to fit this screen is not what is remembered: the
   // player's own choice stays for a larger screen.
-  void Start(std::optional<int> rememberedZoom, bool fullScreen);
+  // Full screen fills the screen, or keeps to whole zooms.
+  void Start(std::optional<int> rememberedZoom, bool fullScreen, bool fill);
 
   // The window's own zoom, which is the one remembered, and the zoom shown
   // now (in full screen, the largest that fits the screen unless the keys
@@ -56,6 +60,12 @@ class ScaledContent final : public QObject {
   // Brought within what the screen and its pixel ratio allow.
   void SetWindowZoom(int factor);
   bool FullScreen() const { return fullScreen_; }
+  // Full screen at a scale between whole zooms: the controls stay at the
+  // shown zoom, the screen shows them at ShownRect.
+  bool Filling() const;
+  void SetFill(bool on);
+  // Where the content is seen, in the window.
+  QRect ShownRect() const;
   void SetFullScreen(bool on);
   // F11, Alt+Enter, the window manager's own, and a game controller's Start.
   void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
@@ -87,6 +97,7 @@ class ScaledContent final : public QObject {
   void FillScreen(bool on);
   void FitWindowToContent();
   void LayOutFullScreen();
+  void Fill(std::optional<QRect> shown);
   void Shown();
   void Centre();
   void WatchScreen();
@@ -113,9 +124,13 @@ class ScaledContent final : public QObject {
   QWidget* content_ = nullptr;
   FormCanvas* canvas_ = nullptr;
   PlayAreaSurface* surface_ = nullptr;
+  SharpScale* sharp_ = nullptr;
+  ScaledMouse* mouse_ = nullptr;
+  bool fill_ = true;
   std::vector<Placed> placed_;
   int windowZoom_ = kSmallestZoom;
-  // The zoom asked for in full screen; the largest that fits when none.
+  // The zoom asked for in full screen; when none, the largest that fits, or
+  // the screen filled.
   std::optional<int> fullScreenZoom_;
   bool fullScreen_ = false;
   bool screenWatched_ = false;

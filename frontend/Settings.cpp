@@ -26,6 +26,9 @@ constexpr qint64 kMostListBytes = 1024 * 1024;
 
 const QString kZoomKey = QStringLiteral("zoom");
 const QString kFullscreenKey = QStringLiteral("fullscreen");
+const QString kFullscreenScaleKey = QStringLiteral("fullscreen_scale");
+const QString kFill = QStringLiteral("fill");
+const QString kWholeZooms = QStringLiteral("whole");
 const QString kMuteKey = QStringLiteral("mute");
 const QString kAutoPauseKey = QStringLiteral("autopause");
 const QString kSpeedKey = QStringLiteral("speed");
@@ -134,6 +137,7 @@ GameSettings LoadSettings(const QString& file) {
   if (!Readable(store)) return settings;
   settings.Zoom = ReadZoom(store);
   settings.Fullscreen = ReadBool(store, kFullscreenKey).value_or(false);
+  settings.FillScreen = store.value(kFullscreenScaleKey).toString().trimmed().toLower() != kWholeZooms;
   settings.Mute = ReadBool(store, kMuteKey).value_or(false);
   settings.AutoPause = ReadBool(store, kAutoPauseKey).value_or(true);
   settings.Speed = ReadSpeed(store).value_or(PlaySpeed::Normal);
@@ -145,6 +149,7 @@ SaveResult SaveSettings(const QString& file, const GameSettings& settings) {
     keys.clear();
     if (settings.Zoom) keys[kZoomKey] = QString::number(*settings.Zoom);
     keys[kFullscreenKey] = BoolText(settings.Fullscreen);
+    keys[kFullscreenScaleKey] = settings.FillScreen ? kFill : kWholeZooms;
     keys[kMuteKey] = BoolText(settings.Mute);
     keys[kAutoPauseKey] = BoolText(settings.AutoPause);
     keys[kSpeedKey] = QString::fromLatin1(SpeedName(settings.Speed));

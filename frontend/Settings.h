@@ -1,5 +1,5 @@
 // What the game remembers between runs: the window's zoom, whether it was
-// fullscreen, whether the sound was muted, whether play pauses when the
+// fullscreen and whether full screen fills the screen, whether the sound was muted, whether play pauses when the
 // window loses the focus, and the speed of play; and, in a file of its own
 // beside them, how far the player got in each level list. Kept in small INI
 // files in the user's configuration folder. The store is a convenience, never a
@@ -24,6 +24,8 @@ struct GameSettings {
   bool Mute = false;
   bool AutoPause = true;
   PlaySpeed Speed = PlaySpeed::Normal;
+  // Full screen at the largest scale that fits, or at whole zooms only.
+  bool FillScreen = true;
 
   friend bool operator==(const GameSettings&, const GameSettings&) = default;
 };

@@ -66,7 +66,7 @@ TForm1::TForm1(GameSession& session, FormPlatform platform)
   surface_ = std::make_unique<PlayAreaSurface>(playarea->Canvas(), session_.Graphics.TileBitmaps,
                                                [this](const QRect& area) { playarea->Invalidate(area); });
   scaled_->SetSurface(*surface_);
-  scaled_->Start(choices_->Settings().Zoom, choices_->Settings().Fullscreen);
+  scaled_->Start(choices_->Settings().Zoom, choices_->Settings().Fullscreen, choices_->Settings().FillScreen);
   Timer1 = new QTimer(this);
   Timer1->setInterval(kTimerInterval);
   connect(Timer1, &QTimer::timeout, this, [this] { Handle([this] { Timer1Timer(); }); });

@@ -69,6 +69,8 @@ bool CanEnter(const GameState& s, std::int16_t x, std::int16_t y) {
   if (code == Snail) allowed = false;
   if (code == SheepGenerator) allowed = false;
   if (code == PushableBlock && !BlockCanMove(s, x, y)) allowed = false;
+  // The bound is 49, as the sheep's, though a level file may place the
+  // player on 50 (docs/hacking.md, "Not bugs").
   if (x > 49 || x < 0 || y < 0 || y > 49) allowed = false;
   return allowed;
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -89,6 +90,36 @@ void SamePaintAlone(benchmark::State& bench) {
   ReportPaints(bench, counter, window.Zoom());
 }
 BENCHMARK(SamePaintAlone)->UseRealTime()->Arg(1)->Arg(4);
+
+// The same key in full screen, each key a whole repaint of the screen's
+// content: at the largest whole zoom that fits (0) and filling the screen
+// (1), drawn from the zoom above and smoothly reduced.
+void KeyPressInFullScreen(benchmark::State& bench) {
+  const bool fill = bench.range(0) != 0;
+  PlayingWindow window;
+  if (!window.Playing()) return bench.SkipWithError("no window in play");
+  frontend::ScaledContent& scaled = window.Form().Scaled();
+  scaled.SetFill(fill);
+  scaled.SetFullScreen(true);
+  const QSize screen = window.Form().screen()->geometry().size();
+  if (!QTest::qWaitFor([&] { return window.Form().size() == screen; })) return bench.SkipWithError("no full screen");
+  if (scaled.Filling() != fill) return bench.SkipWithError("this screen is filled by a whole zoom");
+  QCoreApplication::processEvents();
+  QWindow* handle = window.Form().windowHandle();
+  PaintCounter counter(*window.Form().Canvas());
+  std::uint64_t i = 0;
+  for (auto _ : bench) {
+    QTest::keyPress(handle, (i++ & 1) != 0 ? Qt::Key_Left : Qt::Key_Right);
+    QCoreApplication::processEvents();
+  }
+  bench.counters["paints_per_key"] = benchmark::Counter(static_cast<double>(counter.paints) /
+                                                        static_cast<double>(bench.iterations()));
+  const QRect shown = scaled.ShownRect();
+  bench.counters["shown_width"] = shown.width();
+  bench.counters["shown_height"] = shown.height();
+  bench.SetItemsProcessed(bench.iterations());
+}
+BENCHMARK(KeyPressInFullScreen)->UseRealTime()->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace bench

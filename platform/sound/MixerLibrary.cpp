@@ -23,6 +23,7 @@ MixerLibrary Open() {
                      Bind(mixer, "Mix_LoadWAV_RW", m.MixLoadWAV_RW, e) &&
                      Bind(mixer, "Mix_FreeChunk", m.FreeChunk, e) && Bind(mixer, "Mix_LoadMUS_RW", m.LoadMUS_RW, e) &&
                      Bind(mixer, "Mix_MusicDuration", m.MusicDuration, e) &&
+                     Bind(mixer, "Mix_GetMusicType", m.GetMusicType, e) &&
                      Bind(mixer, "Mix_FreeMusic", m.FreeMusic, e) &&
                      Bind(mixer, "Mix_PlayChannelTimed", m.PlayChannelTimed, e) &&
                      Bind(mixer, "Mix_HaltChannel", m.HaltChannel, e) && Bind(mixer, "Mix_Volume", m.Volume, e) &&

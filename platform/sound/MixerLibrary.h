@@ -37,6 +37,7 @@ struct MixerLibrary {
   decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
   decltype(&::Mix_LoadMUS_RW) LoadMUS_RW = nullptr;
   decltype(&::Mix_MusicDuration) MusicDuration = nullptr;
+  decltype(&::Mix_GetMusicType) GetMusicType = nullptr;
   decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
   decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
   decltype(&::Mix_HaltChannel) HaltChannel = nullptr;

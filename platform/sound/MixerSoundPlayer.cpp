@@ -11,6 +11,7 @@
 #include "platform/sound/MixerLibrary.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/sound/StoredSoundLength.h"
+#include "platform/sound/TrackerLength.h"
 
 namespace platform {
 
@@ -48,18 +49,25 @@ std::string Minutes(double seconds) {
 }
 
 // How long the sound plays, told without decoding it; nullopt when it
-// cannot be told. The kinds the mixer unpacks by itself are timed by their
-// own blocks: the mixer's reckoning from their headers can be lied to, and
+// cannot be told. Most kinds are timed by their own blocks, frames or
+// packets: the mixer's reckoning from their headers can be lied to, and
 // divides by what a header says.
 std::optional<double> PlayingSeconds(const std::string& bytes) {
   if (IsMidi(bytes)) return MidiSeconds(bytes);
   if (const StoredSoundLength stored = StoredSoundSeconds(bytes); stored.Recognised) return stored.Seconds;
   Mix_Music* music = Mixer().LoadMUS_RW(MemoryFile(bytes).release(), 1);
   if (music == nullptr) return std::nullopt;
+  const bool tracker = Mixer().GetMusicType(music) == MUS_MOD;
   const double seconds = Mixer().MusicDuration(music);
   Mixer().FreeMusic(music);
+  if (tracker) return TrackerSeconds(bytes, static_cast<double>(kMaxSoundLength.count()));
   if (seconds < 0) return std::nullopt;
   return seconds;
+}
+
+std::string LongerThanAllowed() {
+  return "it plays for longer than " + Minutes(static_cast<double>(kMaxSoundLength.count())) +
+         ", the most a sound may last";
 }
 
 // The mixer decodes a sound whole, into memory, before it plays: a few bytes
@@ -68,6 +76,7 @@ std::optional<double> PlayingSeconds(const std::string& bytes) {
 void RequireBoundedLength(const std::string& bytes) {
   const std::optional<double> seconds = PlayingSeconds(bytes);
   const double limit = static_cast<double>(kMaxSoundLength.count());
+  if (seconds && std::isinf(*seconds)) throw SoundError(LongerThanAllowed());
   if (seconds && *seconds > limit)
     throw SoundError("it plays for " + Minutes(*seconds) + ", and a sound may last " + Minutes(limit) + " at most");
   if (seconds) return;
@@ -115,8 +124,7 @@ void MixerSoundPlayer::Open(const std::string& fileName, DeviceKind kind) {
   chunk_.reset(chunk);
   if (Length() > kMaxSoundLength) {
     chunk_.reset();
-    throw SoundError("it plays for longer than " + Minutes(static_cast<double>(kMaxSoundLength.count())) +
-                     ", the most a sound may last");
+    throw SoundError(LongerThanAllowed());
   }
 }
 

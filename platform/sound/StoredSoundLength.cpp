@@ -360,17 +360,97 @@ std::uint64_t OpusPacketSamples(const Bytes& in, std::size_t at, std::size_t siz
   return frames * tenths * 48 / 10;
 }
 
-// Every packet of every Opus stream in the file is counted, as the decoder
+// --- Vorbis --------------------------------------------------------------------
+
+// The block size of each mode a Vorbis stream's setup header gives: long
+// (true) or short. The modes come last, after the codebooks, so they are
+// read from the end: the framing bit, then each mode's 41 bits (a block
+// flag, a window type and a transform type that are both 0, a mapping),
+// then the count of modes less one in 6 bits, which must agree.
+std::vector<bool> VorbisModes(const std::string& setup) {
+  const auto bit = [&](std::int64_t at) { return (static_cast<std::uint8_t>(setup[at / 8]) >> (at % 8) & 1) != 0; };
+  const auto bits = [&](std::int64_t at, int n) {
+    std::uint32_t value = 0;
+    for (int i = n - 1; i >= 0; --i) value = value << 1 | (bit(at + i) ? 1U : 0U);
+    return value;
+  };
+  std::int64_t framing = static_cast<std::int64_t>(setup.size()) * 8 - 1;
+  while (framing >= 0 && !bit(framing)) --framing;
+  int found = 0;
+  while (found < 64 && framing - 41 * (found + 1) >= 0 && bits(framing - 41 * (found + 1) + 1, 32) == 0) ++found;
+  for (int count = found; count > 0; --count) {
+    const std::int64_t first = framing - 41 * count;
+    if (first < 6 || bits(first - 6, 6) != static_cast<std::uint32_t>(count - 1)) continue;
+    std::vector<bool> modes;
+    for (int m = 0; m < count; ++m) modes.push_back(bit(first + 41 * m));
+    return modes;
+  }
+  return {};
+}
+
+// Each audio packet overlaps the one before it by half of each block: it
+// gives a quarter of the last block and a quarter of its own, and the first
+// gives nothing.
+struct VorbisStream {
+  double Rate = 0;
+  std::uint64_t Short = 0, Long = 0, Last = 0;
+  std::string Setup;
+  std::vector<bool> Modes;  // none: each block counts as long
+  std::uint64_t Samples = 0;
+
+  void Audio(std::uint32_t first) {
+    if ((first & 1) != 0) return;  // no audio packet: the decoder passes it over
+    std::uint32_t modeBits = 0;
+    while (modeBits < 8 && (std::size_t{1} << modeBits) < Modes.size()) ++modeBits;
+    const std::size_t mode = (first >> 1) & ((1U << modeBits) - 1);
+    const std::uint64_t block = Modes.empty() || mode >= Modes.size() || Modes[mode] ? Long : Short;
+    if (Last != 0) Samples += Last / 4 + block / 4;
+    Last = block;
+  }
+};
+
+// --- Ogg -------------------------------------------------------------------------
+
+// One logical stream of an Ogg file: Opus or Vorbis.
+struct OggStream {
+  std::uint32_t Serial = 0;
+  bool Opus = false;
+  std::uint64_t Packets = 0;               // its first two (Opus) or three (Vorbis) are headers
+  std::uint64_t Samples = 0, Skipped = 0;  // Opus, at 48 kHz
+  VorbisStream Vorbis;
+
+  double Seconds() const {
+    if (Opus) return static_cast<double>(Samples - std::min(Samples, Skipped)) / 48000;
+    return static_cast<double>(Vorbis.Samples) / Vorbis.Rate;
+  }
+};
+
+// The stream whose first packet starts at `at`, or none when it is of
+// neither kind.
+std::optional<OggStream> OggStreamHead(const Bytes& in, std::size_t at, std::uint32_t serial) {
+  OggStream stream;
+  stream.Serial = serial;
+  if (in.Text(at, 8) == "OpusHead") {
+    RequirePlayable(in.At(at + 9), 48000);
+    stream.Opus = true;
+    stream.Skipped = in.Little(at + 10, 2);
+  } else if (in.Text(at, 7) == "\x01vorbis") {
+    stream.Vorbis.Rate = in.Little(at + 12, 4);
+    RequirePlayable(in.At(at + 11), stream.Vorbis.Rate);
+    stream.Vorbis.Short = std::uint64_t{1} << (in.At(at + 28) & 15);
+    stream.Vorbis.Long = std::uint64_t{1} << (in.At(at + 28) >> 4);
+  } else {
+    return std::nullopt;
+  }
+  return stream;
+}
+
+// Every packet of every stream in the file is counted, as the decoder
 // unpacks every one: the positions pages claim are not looked at, for they
 // may lie. Bytes between pages are searched for the next, as the reader
 // searches them; a false find can only make the count larger.
-std::optional<double> OpusSeconds(const Bytes& in) {
-  struct Stream {
-    std::uint32_t Serial = 0;
-    std::uint64_t Packets = 0;  // the first two are its headers
-  };
-  std::vector<Stream> streams;
-  std::uint64_t samples = 0, skipped = 0;
+std::optional<double> OggSeconds(const Bytes& in) {
+  std::vector<OggStream> streams;
   for (std::size_t at = 0; at + 27 <= in.Size();) {
     if (in.Text(at, 4) != "OggS") {
       ++at;
@@ -378,26 +458,36 @@ std::optional<double> OpusSeconds(const Bytes& in) {
     }
     const std::uint32_t serial = in.Little(at + 14, 4), segments = in.At(at + 26);
     const bool continued = (in.At(at + 5) & 1) != 0;
-    const std::size_t body = at + 27 + segments;
-    auto stream = std::find_if(streams.begin(), streams.end(), [&](const Stream& s) { return s.Serial == serial; });
+    auto stream = std::find_if(streams.begin(), streams.end(), [&](const OggStream& s) { return s.Serial == serial; });
     // A packet is counted where it starts: its first segment holds what tells its length.
-    std::size_t next = body;
+    std::size_t next = at + 27 + segments;
     for (bool starts = !continued; const std::uint32_t i : std::views::iota(0U, segments)) {
       const std::uint32_t lacing = in.At(at + 27 + i);
-      if (starts && stream == streams.end() && in.Text(next, 8) == "OpusHead") {
-        RequirePlayable(in.At(next + 9), 48000);
-        skipped += in.Little(next + 10, 2);
-        streams.push_back({serial, 0});
-        stream = streams.end() - 1;
+      if (starts && stream == streams.end())
+        if (std::optional<OggStream> head = OggStreamHead(in, next, serial)) {
+          streams.push_back(std::move(*head));
+          stream = streams.end() - 1;
+        }
+      if (stream != streams.end()) {
+        if (starts) ++stream->Packets;
+        if (stream->Opus && starts && stream->Packets > 2) {
+          stream->Samples += OpusPacketSamples(in, next, lacing);
+        } else if (!stream->Opus && stream->Packets == 3) {
+          stream->Vorbis.Setup += in.Text(next, lacing);
+          if (lacing < 255) stream->Vorbis.Modes = VorbisModes(stream->Vorbis.Setup);
+        } else if (!stream->Opus && starts && stream->Packets > 3) {
+          stream->Vorbis.Audio(in.At(next));
+        }
       }
-      if (starts && stream != streams.end() && ++stream->Packets > 2) samples += OpusPacketSamples(in, next, lacing);
       next += lacing;
       starts = lacing < 255;
     }
     at = next;
   }
   if (streams.empty()) return std::nullopt;
-  return static_cast<double>(samples - std::min(samples, skipped)) / 48000;
+  double seconds = 0;
+  for (const OggStream& stream : streams) seconds += stream.Seconds();
+  return seconds;
 }
 
 }  // namespace
@@ -409,8 +499,7 @@ StoredSoundLength StoredSoundSeconds(std::string_view bytes) {
   if (riff == "FORM" && (form == "AIFF" || form == "AIFC")) return {true, AiffSeconds(in)};
   if (in.Text(0, kVoiceMagic.size()) == kVoiceMagic) return {true, VoiceSeconds(in)};
   if (riff == "fLaC") return {true, FlacSeconds(in)};
-  // Ogg Vorbis is left to the mixer's reckoning, from the last page's position.
-  if (riff == "OggS" && in.Text(28, 8) == "OpusHead") return {true, OpusSeconds(in)};
+  if (riff == "OggS" && (in.Text(28, 8) == "OpusHead" || in.Text(28, 7) == "\x01vorbis")) return {true, OggSeconds(in)};
   if (in.Text(0, 3) == "ID3" || MpegFrameAt(in, 0).Samples != 0) return {true, Mp3Seconds(in)};
   return {};
 }

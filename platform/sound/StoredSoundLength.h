@@ -1,9 +1,11 @@
-// How long a sound of the kinds the mixer unpacks by itself plays (WAV,
-// AIFF, Creative Voice, FLAC), worked out from its header and its blocks or
-// frames without decoding a sample. Their headers may say nothing of the
-// length (a Creative Voice file), say it wrongly (a FLAC stream's count of
-// samples may be absent, or lie), or hold numbers the mixer divides by; what
-// the mixer will unpack is bounded by what the file's own blocks hold.
+// How long a sound plays, worked out from its header and its blocks, frames
+// or packets without decoding a sample, for every kind the mixer takes but
+// MIDI and the tracker formats: WAV, AIFF, Creative Voice, FLAC, MP3, Ogg
+// Vorbis and Opus. Their headers may say nothing of the length (a Creative
+// Voice file), say it wrongly (a FLAC stream's count of samples, an MP3's
+// first bitrate, an Ogg page's position may lie), or hold numbers the mixer
+// divides by; what the mixer will unpack is bounded by what the file's own
+// blocks hold.
 #pragma once
 
 #include <optional>

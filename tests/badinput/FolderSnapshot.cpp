@@ -4,8 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <stdexcept>
-
+#include "platform/Error.h"
 #include "tests/support/LevelBuilder.h"
 
 namespace badinput {
@@ -16,7 +15,7 @@ constexpr uid_t kNobody = 65534;
 
 std::string Permissions(const std::filesystem::path& file) {
   struct stat info {};
-  if (::lstat(file.c_str(), &info) != 0) throw std::runtime_error("cannot look at " + file.string());
+  if (::lstat(file.c_str(), &info) != 0) throw platform::Error("cannot look at " + file.string());
   return std::to_string(info.st_mode & 07777);
 }
 
@@ -43,8 +42,7 @@ FolderSnapshot Snapshot(const std::filesystem::path& folder) {
 AsAnotherUser::AsAnotherUser() {
   if (::geteuid() != 0) return;
   ::setfsuid(kNobody);
-  if (::setfsuid(static_cast<uid_t>(-1)) != kNobody)
-    throw std::runtime_error("cannot take on another user's file access");
+  if (::setfsuid(static_cast<uid_t>(-1)) != kNobody) throw platform::Error("cannot take on another user's file access");
   switched_ = true;
 }
 

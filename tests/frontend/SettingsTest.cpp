@@ -36,8 +36,9 @@ class SettingsTest : public ::testing::Test {
 };
 
 TEST_F(SettingsTest, WhatIsSavedIsLoadedAgainInAFolderMadeForIt) {
-  for (const GameSettings& settings : {GameSettings{}, GameSettings{3, true, true},
-                                       GameSettings{std::nullopt, false, true}, GameSettings{8, false, false}}) {
+  for (const GameSettings& settings :
+       {GameSettings{}, GameSettings{3, true, true}, GameSettings{std::nullopt, false, true},
+        GameSettings{8, false, false}, GameSettings{2, true, false, true, frontend::PlaySpeed::Normal, false}}) {
     ASSERT_TRUE(frontend::SaveSettings(File(), settings));
     EXPECT_EQ(frontend::LoadSettings(File()), settings);
   }

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -16,6 +18,7 @@
 #include "platform/sound/MidiLength.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/sound/StoredSoundLength.h"
+#include "platform/sound/TrackerLength.h"
 #include "tests/sound/SoundFiles.h"
 #include "tests/support/LevelBuilder.h"
 
@@ -206,6 +209,12 @@ TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
         // One frame at 320 kbps, then 2.4 MB at 32: a length reckoned from the first is a tenth of the truth.
         Case{"lying.mp3", testing_support::SilentMp3Bytes(16667, 32, 320),
              "it plays for 10 minutes, and a sound may last 5 minutes at most"},
+        // 2 KB of module whose song jumps back to its start: the mixer reckons 8 s and decodes for ever.
+        Case{"jumps-back.mod", testing_support::TrackerModuleBytes(true),
+             "it plays for longer than 5 minutes, the most a sound may last"},
+        // Packets of one byte, each 1024 samples, under pages that claim none.
+        Case{"long.ogg", testing_support::VorbisFileBytes(4688, 8000),
+             "it plays for 10 minutes, and a sound may last 5 minutes at most"},
         // 10 KB of packets of one byte, each 60 ms of sound.
         Case{"long.opus", testing_support::OpusFileBytes(10000, 0x18),
              "it plays for 10 minutes, and a sound may last 5 minutes at most"}}) {
@@ -223,7 +232,7 @@ TEST_F(MixerSoundPlayerTest, ASoundPastFiveMinutesIsRefusedUndecoded) {
 }
 
 // The length worked out from the blocks or frames is what the mixer decodes,
-// never less, for the kinds it unpacks by itself, MP3 and Opus.
+// never less, for the kinds it unpacks by itself, MP3, Opus and Vorbis.
 TEST_F(MixerSoundPlayerTest, KindsTheMixerUnpacksAreTimedByTheirBlocksAsTheyDecode) {
   using namespace testing_support;
   const struct {
@@ -244,6 +253,11 @@ TEST_F(MixerSoundPlayerTest, KindsTheMixerUnpacksAreTimedByTheirBlocksAsTheyDeco
        std::string("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + std::string(128, '\0') + SilentMp3Bytes(100, 40, 320)},
       {"silk.opus", OpusFileBytes(100, 0x18)},
       {"celt.opus", OpusFileBytes(300, 0xF8)},
+      {"clicks.ogg",
+       [] {
+         std::ifstream in(WOOLBIX_SOUND_TEST_DATA "/clicks.ogg", std::ios::binary);
+         return std::string(std::istreambuf_iterator<char>(in), {});
+       }()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,6 +273,20 @@ TEST_F(MixerSoundPlayerTest, KindsTheMixerUnpacksAreTimedByTheirBlocksAsTheyDeco
   }
   EXPECT_FALSE(platform::StoredSoundSeconds(MidiFileBytes(96)).Recognised);
   EXPECT_FALSE(platform::StoredSoundSeconds("OggS and then something").Recognised);
+}
+
+// A module is played as far as the limit to be timed, and that is what the mixer decodes.
+TEST_F(MixerSoundPlayerTest, TrackersAreTimedByPlayingThemAsFarAsTheLimit) {
+  const std::string tune = testing_support::TrackerModuleBytes(false);
+  const std::optional<double> seconds = platform::TrackerSeconds(tune, 300);
+  ASSERT_TRUE(seconds);
+  WriteFile(dir.path() / "tune.mod", tune);
+  MixerSoundPlayer player(system);
+  player.Open(dir / "tune.mod", DeviceKind::Automatic);
+  const double decoded = static_cast<double>(player.Length().count()) / 1000;
+  EXPECT_NEAR(*seconds, decoded, 0.01 + decoded / 100);
+  EXPECT_TRUE(std::isinf(*platform::TrackerSeconds(testing_support::TrackerModuleBytes(true), 300)));
+  EXPECT_FALSE(platform::TrackerSeconds("no module at all", 300));
 }
 
 TEST(MidiLengthTest, FollowsTheTempoAndRunningStatus) {

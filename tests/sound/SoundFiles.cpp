@@ -254,6 +254,68 @@ std::string OpusFileBytes(std::uint32_t packets, std::uint8_t toc) {
   return bytes;
 }
 
+std::string VorbisFileBytes(std::uint32_t packets, std::uint32_t rate) {
+  std::string ident = "\x01vorbis";
+  PutLittleEndian(ident, 0, 4);  // version
+  ident.push_back(1);            // mono
+  PutLittleEndian(ident, rate, 4);
+  ident += std::string(12, '\0');            // bitrates
+  ident.push_back(static_cast<char>(0xB8));  // blocks of 256 and 2048 samples
+  ident.push_back(1);
+  std::string comment = "\x03vorbis";
+  comment += std::string(8, '\0');
+  comment.push_back(1);
+  // The setup's end: two modes (a short and a long block), then the framing bit.
+  std::vector<bool> bits;
+  const auto put = [&bits](std::uint32_t value, int n) {
+    for (int i = 0; i < n; ++i) bits.push_back(((value >> i) & 1) != 0);
+  };
+  put(1, 6);
+  for (std::uint32_t flag : {0U, 1U}) {
+    put(flag, 1);
+    put(0, 32);
+    put(0, 8);
+  }
+  put(1, 1);
+  std::string setup = "\x05vorbis";
+  setup += std::string((bits.size() + 7) / 8, '\0');
+  for (std::size_t i = 0; i < bits.size(); ++i)
+    if (bits[i]) setup[7 + i / 8] = static_cast<char>(setup[7 + i / 8] | (1 << (i % 8)));
+  std::string bytes = OggPage(0, 2, 0, {ident}) + OggPage(1, 0, 0, {comment, setup});
+  for (std::uint32_t sent = 0, sequence = 2; sent < packets; ++sequence) {
+    const std::uint32_t n = std::min(200U, packets - sent);
+    sent += n;
+    bytes += OggPage(sequence, sent == packets ? 4 : 0, 0, std::vector<std::string>(n, std::string(1, '\x02')));
+  }
+  return bytes;
+}
+
+std::string TrackerModuleBytes(bool jumpsBack) {
+  std::string bytes(20, '\0');  // the title
+  // Sample 1: 16 words at full volume, looping over one word; the other 30 empty.
+  bytes += std::string(22, '\0');
+  PutBigEndian(bytes, 16, 2);
+  bytes.push_back(0);
+  bytes.push_back(64);
+  PutBigEndian(bytes, 0, 2);
+  PutBigEndian(bytes, 1, 2);
+  bytes += std::string(30 * 30, '\0');
+  bytes.push_back(1);               // the song: one position
+  bytes.push_back(127);             // restart
+  bytes += std::string(128, '\0');  // every position plays pattern 0
+  bytes += "M.K.";
+  std::string pattern(64 * 4 * 4, '\0');
+  // Row 0, channel 0: sample 1 at C-2, speed 6. Row 63, channel 1: jump to position 0.
+  pattern[0] = 0x01;
+  pattern[1] = static_cast<char>(0xAC);
+  pattern[2] = 0x1F;
+  pattern[3] = 6;
+  if (jumpsBack) pattern[63 * 16 + 4 + 2] = 0x0B;
+  bytes += pattern;
+  for (int i = 0; i < 32; ++i) bytes.push_back(static_cast<char>(i * 8));
+  return bytes;
+}
+
 std::string FlacFileBytes(std::uint32_t frames, std::uint32_t frameSamples, std::uint32_t rate, bool lengthKnown) {
   std::string bytes = "fLaC";
   bytes.push_back(static_cast<char>(0x80));  // the last metadata block, and the stream's information

@@ -33,6 +33,14 @@ std::string SilentMp3Bytes(std::uint32_t frames, std::uint32_t kbps, std::uint32
 // alone (`toc`: the frame's mode and length): frames of no bytes, which the
 // decoder fills as lost ones. Its pages give their true positions.
 std::string OpusFileBytes(std::uint32_t packets, std::uint8_t toc);
+// An Ogg Vorbis file, mono, whose audio packets are `packets` long blocks of
+// one byte each, which the decoder unpacks as silence; every page claims a
+// position of 0.
+std::string VorbisFileBytes(std::uint32_t packets, std::uint32_t rate);
+// A ProTracker module of one pattern (64 rows at 6 ticks a row: 7.68 s) with
+// one short sample; when `jumpsBack`, its last row jumps back to its start,
+// so that it never ends.
+std::string TrackerModuleBytes(bool jumpsBack);
 // A 16-bit AIFF file of `frames` frames of `channels` channels.
 std::string AiffFileBytes(std::uint32_t frames, std::uint32_t rate, std::uint32_t channels);
 // A 16-bit PCM WAV file's header and `frames` frames of `channels` channels.

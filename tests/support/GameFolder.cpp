@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
 
+#include "platform/Error.h"
 #include "rules/GameState.h"
 #include "tests/sound/SoundFiles.h"
 
@@ -47,7 +47,7 @@ void GameFolder::WriteBytes(const std::string& name, const std::string& bytes) c
 void GameFolder::WritePicture(const std::string& name, const QImage& picture) const {
   std::filesystem::create_directories((path() / name).parent_path());
   if (!picture.save(QString::fromStdString((path() / name).string()), "BMP"))
-    throw std::runtime_error("cannot write the picture " + name);
+    throw platform::Error("cannot write the picture " + name);
 }
 
 void GameFolder::Remove(const std::string& name) const { std::filesystem::remove(path() / name); }

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <stdexcept>
+
+#include "platform/Error.h"
 
 namespace testing_support {
 
@@ -47,10 +48,10 @@ ProgramEnd RunProgram(const ProgramStart& start) {
   const std::vector<char*> argv = Pointers(start.argv);
   const std::vector<char*> env = Pointers(start.environment);
   int out[2], err[2];
-  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) throw platform::Error("no pipes");
   const auto started = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child < 0) throw platform::Error("cannot fork");
   if (child == 0) BecomeTheProgram(start, argv.data(), env.data(), out[1], err[1]);
   ::close(out[1]);
   ::close(err[1]);

@@ -9,19 +9,20 @@
 
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
+
+#include "platform/Error.h"
 
 namespace testing_support {
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  if (!out) throw platform::Error("cannot write " + file.string());
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
+  if (!in) throw platform::Error("cannot read " + file.string());
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -37,14 +38,14 @@ std::string DeepFolder(const std::filesystem::path& base, std::size_t length) {
     at = next;
     path += "/" + name;
   }
-  if (at < 0) throw std::runtime_error("cannot make the folders of " + path);
+  if (at < 0) throw platform::Error("cannot make the folders of " + path);
   ::close(at);
   return path;
 }
 
 TempDir::TempDir() {
   std::string name = (std::filesystem::temp_directory_path() / "woolbix-test-XXXXXX").string();
-  if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  if (::mkdtemp(name.data()) == nullptr) throw platform::Error("cannot make a temporary folder");
   path_ = name;
 }
 

@@ -3,6 +3,9 @@
 // at zoom z is the 1x window's picture blown up, each pixel exactly z x z.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -234,6 +237,7 @@ TEST_F(ZoomWindowTest, EveryPictureAtZoomZIsTheOneXPictureBlownUp) {
 
 TEST_F(ZoomWindowTest, FullScreenShowsTheContentAtTheLargestZoomThatFitsCentredOnBlack) {
   OpenWindow();
+  form->Scaled().SetFill(false);
   form->Scaled().SetWindowZoom(2);
   int told = 0;
   form->Scaled().OnViewSettingsChanged = [&] { ++told; };
@@ -338,6 +342,163 @@ TEST_F(ZoomWindowTest, TheWindowsOwnKeysNeverReachTheGame) {
   EXPECT_EQ(keys.presses, 1);
   EXPECT_EQ(session.State.PlayerX, at.first + 1);
   form->removeEventFilter(&keys);
+}
+
+// Run on screens that no whole zoom fills (1366 x 768 and 1280 x 800, from
+// the offscreen platform's configuration): full screen shows the content at
+// the largest scale that fits.
+struct FilledScreen {
+  QSize screen;
+  QRect shown;  // 400 x 436 times the height's ratio, at the middle
+};
+constexpr FilledScreen kFilledScreens[] = {{{1366, 768}, {330, 0, 705, 768}}, {{1280, 800}, {273, 0, 734, 800}}};
+
+class FillScreenTest : public ZoomWindowTest {
+ protected:
+  void SetUp() override {
+    ZoomWindowTest::SetUp();
+    settingsFile = QString::fromStdString((folder.path() / "config/woolbix.conf").string());
+  }
+  // The screen of the table this run is on.
+  const FilledScreen* Screen() const {
+    for (const FilledScreen& f : kFilledScreens)
+      if (f.screen == QGuiApplication::primaryScreen()->geometry().size()) return &f;
+    return nullptr;
+  }
+  void FullScreen() {
+    Key(Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == form->screen()->geometry().size(); }));
+  }
+  QImage Whole() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // What the window system was given to show once the event loop has run
+  // (a repaint may ask for another).
+  QImage OnScreen() const {
+    for (int i = 0; i < 3; ++i) Paint();
+    return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+};
+
+// Every pixel of the screen that lies wholly inside the block of one pixel of
+// `own` (the content at its own size, from `at` in it) must be that pixel's
+// colour; `blends` counts the pixels between two blocks side by side that are
+// neither's colour.
+struct Sharpness {
+  int inside = 0;
+  int wrong = 0;
+  int blends = 0;
+};
+Sharpness SharpnessOf(const QImage& screen, const QRect& shown, const QImage& own, QPoint at) {
+  // Each side is scaled to a whole number of pixels.
+  const double across = shown.width() / 400.0, down = shown.height() / 436.0;
+  const auto first = [](int pixel, int origin, double scale) {
+    return static_cast<int>(std::ceil(origin + pixel * scale));
+  };
+  const auto end = [](int pixel, int origin, double scale) {
+    return static_cast<int>(std::floor(origin + (pixel + 1) * scale));
+  };
+  Sharpness s;
+  for (int y = 0; y < own.height(); ++y) {
+    const int y0 = first(at.y() + y, shown.top(), down), y1 = end(at.y() + y, shown.top(), down);
+    for (int x = 0; x < own.width(); ++x) {
+      const int x0 = first(at.x() + x, shown.left(), across), x1 = end(at.x() + x, shown.left(), across);
+      for (int v = y0; v < y1; ++v) {
+        for (int u = x0; u < x1; ++u) {
+          ++s.inside;
+          s.wrong += screen.pixel(u, v) != own.pixel(x, y);
+        }
+        // The pixel that straddles this block and the next.
+        if (x + 1 < own.width() && x1 == first(at.x() + x + 1, shown.left(), across) - 1) {
+          const QRgb seen = screen.pixel(x1, v);
+          s.blends += seen != own.pixel(x, y) && seen != own.pixel(x + 1, y);
+        }
+      }
+    }
+  }
+  return s;
+}
+
+TEST_F(FillScreenTest, FullScreenFillsTheScreenSharplyAndTheControlsStayReal) {
+  const FilledScreen* f = Screen();
+  if (f == nullptr) GTEST_SKIP() << "not a screen of the table";
+  OpenWindow();
+  ASSERT_EQ(form->Scaled().WindowZoom(), 1);
+  PlayFromTitle();
+  Paint();
+  FullScreen();
+  EXPECT_TRUE(form->Scaled().Filling());
+  EXPECT_EQ(form->Scaled().ShownZoom().Factor, 1);  // the controls keep their zoom
+  EXPECT_EQ(form->Scaled().ShownRect(), f->shown);
+  const QImage whole = Whole();
+  const QRect& shown = f->shown;
+  for (const QPoint at : {QPoint(0, 0), QPoint(shown.left() - 1, 400), QPoint(shown.right() + 1, 400),
+                          QPoint(f->screen.width() - 1, f->screen.height() - 1)})
+    EXPECT_EQ(whole.pixelColor(at), QColor(Qt::black)) << at.x() << ", " << at.y();
+  EXPECT_NE(whole.pixelColor(shown.left(), 300), QColor(Qt::black));
+  EXPECT_NE(whole.pixelColor(shown.right(), 300), QColor(Qt::black));
+
+  const Sharpness s = SharpnessOf(whole, shown, ExpectedView(), form->playarea->Bounds().topLeft());
+  EXPECT_GT(s.inside, 300 * 300 / 2);
+  EXPECT_EQ(s.wrong, 0);
+  EXPECT_GT(s.blends, 300 * 300 / 4);  // reduced smoothly, not by dropping pixels
+
+  // The view follows the game, and the keys still reach it.
+  const int x = session.State.PlayerX;
+  Key(Qt::Key_Right);
+  ASSERT_EQ(session.State.PlayerX, x + 1);
+  const QImage after = OnScreen();
+  ASSERT_EQ(after.size(), f->screen);
+  EXPECT_EQ(SharpnessOf(after, shown, ExpectedView(), form->playarea->Bounds().topLeft()).wrong, 0);
+
+  // A click where a control is seen is the control's.
+  Key(Qt::Key_Escape);
+  ASSERT_EQ(Visible(), kTitleScreen);
+  const auto seen = [&](QWidget* control, QPointF inside) {
+    const QRectF own(form->Scaled().Content()->mapFromGlobal(control->mapToGlobal(QPoint())), control->size());
+    const QPointF at = own.topLeft() + inside;
+    return QPoint(shown.left() + static_cast<int>(at.x() * shown.width() / 400),
+                  shown.top() + static_cast<int>(at.y() * shown.height() / 436));
+  };
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, seen(form->PasswordBox, QPointF(5, 5)));
+  EXPECT_TRUE(form->PasswordBox->hasFocus());
+  form->PasswordBox->selectAll();
+  QTest::keyClicks(form->PasswordBox, "yak");
+  EXPECT_EQ(form->PasswordBox->text(), "yak");
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, seen(form->aboutbutton, QPointF(20, 10)));
+  EXPECT_EQ(Visible(), kAboutScreen);
+
+  // Out of full screen, the window keeps its whole zoom.
+  Key(Qt::Key_F11);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(400, 436); }));
+  EXPECT_FALSE(form->Scaled().Filling());
+  EXPECT_EQ(form->Scaled().ShownRect(), QRect(0, 0, 400, 436));
+}
+
+TEST_F(FillScreenTest, TheZoomKeysAndTheSettingGiveWholeZoomsAgain) {
+  const FilledScreen* f = Screen();
+  if (f == nullptr) GTEST_SKIP() << "not a screen of the table";
+  const QRect whole((f->screen.width() - 400) / 2, (f->screen.height() - 436) / 2, 400, 436);
+  OpenWindow();
+  FullScreen();
+  ASSERT_TRUE(form->Scaled().Filling());
+  Key(Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_FALSE(form->Scaled().Filling());
+  EXPECT_EQ(form->Scaled().ShownRect(), whole);
+  Key(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_TRUE(form->Scaled().Filling());
+  EXPECT_EQ(form->Scaled().ShownRect(), f->shown);
+  Key(Qt::Key_F11);
+
+  frontend::GameSettings settings = frontend::LoadSettings(settingsFile);
+  EXPECT_TRUE(settings.FillScreen);
+  settings.FillScreen = false;
+  settings.Fullscreen = true;
+  ASSERT_TRUE(frontend::SaveSettings(settingsFile, settings));
+  form.reset();
+  OpenWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == form->screen()->geometry().size(); }));
+  EXPECT_FALSE(form->Scaled().Filling());
+  EXPECT_EQ(form->Scaled().ShownRect(), whole);
+  EXPECT_EQ(Whole().pixelColor(whole.right() + 1, 300), QColor(Qt::black));
 }
 
 // Run with a desktop scale factor (QT_SCALE_FACTOR=1.5): each picture pixel
