@@ -186,7 +186,9 @@ void PlayerAids::OfferProgress(QLineEdit& passwordBox) {
 }
 
 void PlayerAids::Refresh() {
-  if (parts_.Flow.Showing == Screen::LevelIntro) parts_.Choices.LevelReached(parts_.Flow.Session.Levels.CurrentLevel);
+  // A level played on its own is no step through the level list.
+  if (parts_.Flow.Showing == Screen::LevelIntro && !parts_.Flow.OneLevel)
+    parts_.Choices.LevelReached(parts_.Flow.Session.Levels.CurrentLevel);
   pausedSign_->setVisible(parts_.Flow.Paused);
   pausedSign_->raise();
   mutedMark_->setVisible(parts_.Choices.Settings().Mute);

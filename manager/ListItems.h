@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <QAbstractItemView>
 #include <QIcon>
 #include <QStandardItem>
 #include <QString>
@@ -21,6 +22,9 @@ std::unique_ptr<QStandardItem> PathItem(const QString& text, const QString& path
 
 // An entry shown as `text` that stands for the path of bytes `path`.
 std::unique_ptr<QStandardItem> PathBytesItem(const QString& text, const std::string& path, const QIcon& icon = {});
+
+// A list's rows and their pictures `zoom` times their height at 1x.
+void ZoomRows(QAbstractItemView& list, int zoom);
 
 // The full path an entry of a list stands for.
 QString PathOf(const QModelIndex& index);

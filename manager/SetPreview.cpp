@@ -6,8 +6,8 @@
 
 namespace woolart {
 
-SetPreview::SetPreview(QWidget* parent) : QWidget(parent) {
-  setFixedSize(kPreviewTiles * kPreviewTilePixels, kPreviewTilePixels);
+SetPreview::SetPreview(QWidget* parent, int zoom) : QWidget(parent), zoom_(zoom) {
+  setFixedSize(QSize(kPreviewTiles * kPreviewTilePixels, kPreviewTilePixels) * zoom_);
 }
 
 void SetPreview::ShowSet(const std::string& setFile) {
@@ -39,6 +39,7 @@ int SetPreview::TilesShown() const {
 void SetPreview::paintEvent(QPaintEvent*) {
   if (!shown_) return;
   QPainter painter(this);
+  painter.scale(zoom_, zoom_);
   for (std::size_t i = 0; i < tiles_.size(); ++i) {
     const QRect square(static_cast<int>(i) * kPreviewTilePixels, 0, kPreviewTilePixels, kPreviewTilePixels);
     painter.fillRect(square, Qt::black);

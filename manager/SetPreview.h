@@ -15,7 +15,8 @@ inline constexpr int kPreviewTilePixels = 30;
 
 class SetPreview final : public QWidget {
  public:
-  explicit SetPreview(QWidget* parent);
+  // Each tile drawn `zoom` times its size, pixel for pixel.
+  SetPreview(QWidget* parent, int zoom = 1);
   // The tiles of this set, their names relative to the current folder; none
   // for an empty name or a set that cannot be read.
   void ShowSet(const std::string& setFile);
@@ -28,6 +29,7 @@ class SetPreview final : public QWidget {
  private:
   std::array<QImage, kPreviewTiles> tiles_;
   bool shown_ = false;
+  int zoom_;
 };
 
 }  // namespace woolart

@@ -1,15 +1,20 @@
 #include "manager/Unit1.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QScreen>
 
 #include "manager/CaptionLabel.h"
 #include "manager/InstallSet.h"
+#include "manager/ListItems.h"
 #include "manager/SetCheck.h"
 #include "platform/ByteFile.h"
 #include "platform/FileNames.h"
@@ -21,12 +26,8 @@ namespace woolart {
 
 namespace {
 
-constexpr int kClientWidth = 379;
-// The old dialog was 407 high; the preview's row is added below it.
-constexpr int kPreviewTop = 376;
-constexpr int kClientHeight = kPreviewTop + kPreviewTilePixels + 16;
 // A label reaches at most to the dialog's right margin; a longer text is cut.
-constexpr int kLabelRight = kClientWidth - 16;
+constexpr int kLabelRight = kUnzoomedSize.width() - 16;
 constexpr int kLeft = 200;
 constexpr int kTop = 99;
 constexpr int kFontPixels = 13;
@@ -34,20 +35,20 @@ constexpr int kLabelHeight = 16;
 
 // The old window font, System, was a bold sans serif; where it does not exist
 // under that name, Liberation Sans stands in, as it does for Arial.
-QFont WindowFont() {
+QFont WindowFont(int zoom) {
   QFont font;
   font.setFamilies({QStringLiteral("System"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kFontPixels);
+  font.setPixelSize(kFontPixels * zoom);
   font.setBold(true);
   return font;
 }
 
-QFont ArialFont(bool bold) {
+QFont ArialFont(bool bold, int zoom) {
   QFont font;
   font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kFontPixels);
+  font.setPixelSize(kFontPixels * zoom);
   font.setBold(bold);
   return font;
 }
@@ -57,23 +58,6 @@ void MakeTextBlack(QWidget* widget) {
   palette.setColor(QPalette::WindowText, Qt::black);
   palette.setColor(QPalette::ButtonText, Qt::black);
   widget->setPalette(palette);
-}
-
-// The labels size themselves to their text from their top left corner; the
-// text is a caption, whose & marks an accelerator.
-void ShowText(QLabel* label, const QString& text) {
-  const int room = kLabelRight - label->x();
-  const int width = platform::CaptionSize(label->fontMetrics(), text).width();
-  if (width <= room) {
-    label->setText(text);
-    label->setToolTip(QString());
-    label->resize(width, kLabelHeight);
-    return;
-  }
-  // Too long for the dialog: cut with an ellipsis, and whole in the tooltip.
-  label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, room));
-  label->setToolTip(text);
-  label->resize(room, kLabelHeight);
 }
 
 // The full text a label stands for, cut or not.
@@ -90,22 +74,13 @@ QString SetName(const std::string& path) {
   return platform::FromFileName(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
-QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const QFont& font) {
-  auto* label = new CaptionLabel(parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(false);
-  label->setFont(font);
-  label->move(left, top);
-  ShowText(label, text);
-  return label;
-}
-
 }  // namespace
 
-TForm1::TForm1(platform::MessageBoxes& boxes, platform::SysCalls& sys)
+TForm1::TForm1(platform::MessageBoxes& boxes, platform::SysCalls& sys, int zoom)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       sys_(sys),
+      zoom_(std::max(zoom, 1)),
       boxes_(boxes),
       errorReport_(boxes, QString::fromLatin1(kApplicationTitle)) {
   SetUpWindow();
@@ -122,12 +97,49 @@ TForm1::~TForm1() {
   directories->OnOpen = nullptr;
 }
 
+// The labels size themselves to their text from their top left corner; the
+// text is a caption, whose & marks an accelerator.
+void TForm1::ShowText(QLabel* label, const QString& text) const {
+  const int room = kLabelRight * zoom_ - label->x();
+  const int width = platform::CaptionSize(label->fontMetrics(), text).width();
+  if (width <= room) {
+    label->setText(text);
+    label->setToolTip(QString());
+    label->resize(width, kLabelHeight * zoom_);
+    return;
+  }
+  // Too long for the dialog: cut with an ellipsis, and whole in the tooltip.
+  label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, room));
+  label->setToolTip(text);
+  label->resize(room, kLabelHeight * zoom_);
+}
+
+QLabel* TForm1::MakeLabel(int left, int top, const QString& text, const QFont& font) {
+  auto* label = new CaptionLabel(this);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  label->setFont(font);
+  label->move(left * zoom_, top * zoom_);
+  ShowText(label, text);
+  return label;
+}
+
+void TForm1::Place(QWidget* control, int left, int top, int width, int height) const {
+  control->setGeometry(left * zoom_, top * zoom_, width * zoom_, height * zoom_);
+}
+
 void TForm1::SetUpWindow() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromLatin1(kApplicationTitle));
-  setFont(WindowFont());
-  setFixedSize(kClientWidth, kClientHeight);
+  setFont(WindowFont(zoom_));
+  setFixedSize(kUnzoomedSize * zoom_);
   move(kLeft, kTop);
+  // Larger than at 1x, the dialog is kept on the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr && zoom_ > 1) {
+    const QRect area = screen->availableGeometry();
+    move(std::max(area.left(), std::min(kLeft, area.right() - width())),
+         std::max(area.top(), std::min(kTop, area.bottom() - height())));
+  }
   const QString icon = QStringLiteral(":/woolart/woolart.png");
   if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
 }
@@ -135,37 +147,39 @@ void TForm1::SetUpWindow() {
 void TForm1::SetUpControls() {
   files = new FileList(this, {QStringLiteral("*.wbx")}, sys_);
   files->setObjectName(QStringLiteral("files"));
-  files->setGeometry(16, 16, 177, 217);
+  Place(files, 16, 16, 177, 217);
 
   drives = new DriveList(this, MountedDrives(), DriveOf(QDir::currentPath()));
   drives->setObjectName(QStringLiteral("drives"));
-  drives->setGeometry(208, 16, 161, 22);
+  Place(drives, 208, 16, 161, 22);
 
   directories = new DirectoryList(this, sys_);
   directories->setObjectName(QStringLiteral("directories"));
-  directories->setGeometry(208, 48, 161, 217);
+  Place(directories, 208, 48, 161, 217);
 
-  Label1 = MakeLabel(this, 16, 320, QStringLiteral("Current graphics set:"), ArialFont(false));
+  Label1 = MakeLabel(16, 320, QStringLiteral("Current graphics set:"), ArialFont(false, zoom_));
   Label1->setObjectName(QStringLiteral("Label1"));
-  currentdescription = MakeLabel(this, 16, 344, QStringLiteral("currentdescription"), ArialFont(true));
+  currentdescription = MakeLabel(16, 344, QStringLiteral("currentdescription"), ArialFont(true, zoom_));
   currentdescription->setObjectName(QStringLiteral("currentdescription"));
-  filedescription = MakeLabel(this, 16, 272, QStringLiteral("filedescription"), font());
+  filedescription = MakeLabel(16, 272, QStringLiteral("filedescription"), font());
   filedescription->setObjectName(QStringLiteral("filedescription"));
   MakeTextBlack(Label1);
   MakeTextBlack(currentdescription);
 
   Button1 = new QPushButton(QStringLiteral("&Use it"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(16, 240, 177, 25);
-  Button1->setFont(ArialFont(false));
+  Place(Button1, 16, 240, 177, 25);
+  Button1->setFont(ArialFont(false, zoom_));
   // Enter presses the button that has the focus, as Space does, and as it
   // did on the old platform.
   Button1->setAutoDefault(true);
   MakeTextBlack(Button1);
 
-  preview = new SetPreview(this);
+  preview = new SetPreview(this, zoom_);
   preview->setObjectName(QStringLiteral("preview"));
-  preview->move(16, kPreviewTop);
+  preview->move(16 * zoom_, kPreviewTop * zoom_);
+  for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(files), static_cast<QAbstractItemView*>(directories)})
+    ZoomRows(*list, zoom_);
 
   setTabOrder(files, drives);
   setTabOrder(drives, directories);

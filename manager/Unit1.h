@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSize>
 #include <QWidget>
 
 #include "manager/DirectoryList.h"
@@ -20,11 +21,16 @@ namespace woolart {
 
 inline constexpr char kApplicationTitle[] = "Mr Woolbix Graphics Manager";
 
+// The dialog at 1x. The old one was 407 high; the preview's row is added below it.
+inline constexpr int kPreviewTop = 376;
+inline constexpr QSize kUnzoomedSize(379, kPreviewTop + kPreviewTilePixels + 16);
+
 class TForm1 final : public QWidget {
  public:
   // Creating the window runs FormCreate. The boxes and the system calls are
-  // the seams that tests answer and break.
-  explicit TForm1(platform::MessageBoxes& boxes, platform::SysCalls& sys = platform::RealSysCalls());
+  // the seams that tests answer and break. Every place, font and picture is
+  // `zoom` times its size at 1x.
+  explicit TForm1(platform::MessageBoxes& boxes, platform::SysCalls& sys = platform::RealSysCalls(), int zoom = 1);
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -57,6 +63,7 @@ class TForm1 final : public QWidget {
   void InstallPickedSet();
   // The file list read again, as when the window regains the focus or F5 is pressed.
   void RefreshFiles();
+  int Zoom() const { return zoom_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -76,7 +83,13 @@ class TForm1 final : public QWidget {
     return [this, handler](auto&&...) { errorReport_.Run(this, [&] { handler(); }); };
   }
 
+  // A label's text, cut to the dialog's right margin.
+  void ShowText(QLabel* label, const QString& text) const;
+  QLabel* MakeLabel(int left, int top, const QString& text, const QFont& font);
+  void Place(QWidget* control, int left, int top, int width, int height) const;
+
   platform::SysCalls& sys_;
+  int zoom_;
   platform::MessageBoxes& boxes_;
   platform::ErrorReport errorReport_;
 };

@@ -3,8 +3,11 @@
 #include <iostream>
 
 #include <QApplication>
+#include <QScreen>
 
 #include "ProgramHelp.h"
+#include "frontend/Settings.h"
+#include "manager/OpeningZoom.h"
 #include "manager/Unit1.h"
 #include "platform/MachineLimits.h"
 #include "platform/ProgramOptions.h"
@@ -27,7 +30,12 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.woolbix.Woolart"));
   QApplication::setApplicationDisplayName(QString::fromLatin1(woolart::kApplicationTitle));
   platform::RealMessageBoxes boxes;
-  woolart::TForm1 Form1(boxes);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int zoom = screen == nullptr
+                       ? 1
+                       : woolart::OpeningZoom(frontend::SettingsFilePath(), screen->availableGeometry().size(),
+                                              screen->devicePixelRatio());
+  woolart::TForm1 Form1(boxes, platform::RealSysCalls(), zoom);
   Form1.show();
   return QApplication::exec();
 }

@@ -1,6 +1,11 @@
 // The game of one level, as `woolbix --level FILE` plays it for the level
 // editor: that level's intro at once, the level offered again after it
 // ends, won or lost, and Escape ending the game.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -50,6 +55,37 @@ TEST_F(WindowTest, EscapeEndsTheGameOfOneLevel) {
   Key(Qt::Key_Escape);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(session.State.Running, 0);
+}
+
+// The level's intro is level 1 of a list of one: were it noted, the folder's
+// own list would seem begun, and a progress file would appear unasked.
+TEST_F(WindowTest, OneLevelLeavesTheProgressAsItWas) {
+  WriteGame({OneStepWin(), OneStepWin(), OneStepWin()});
+  OneStepWin().WriteTo(folder.path() / "mine.lvl");
+  settingsFile = QString::fromStdString((folder.path() / "config/woolbix.conf").string());
+  const auto progress = folder.path() / "config/progress.conf";
+  for (const bool noted : {false, true}) {
+    SCOPED_TRACE(noted ? "progress noted before" : "no progress yet");
+    if (noted) {
+      std::filesystem::create_directories(progress.parent_path());
+      std::ofstream(progress, std::ios::binary) << "[General]\nlist-old=2\n";
+    }
+    OpenWindow();
+    form->PlayOneLevel("mine.lvl");
+    ASSERT_EQ(Visible(), kLevelIntroScreen);
+    Click(form->Button1);
+    Key(Qt::Key_Right);
+    for (int tick = 0; tick < 10 && session.State.Running == 1; ++tick) Tick();
+    Click(form->nextlevelbutton);
+    ASSERT_EQ(Visible(), kLevelIntroScreen);
+    form.reset();
+    if (!noted) {
+      EXPECT_FALSE(std::filesystem::exists(progress));
+    } else {
+      std::ifstream in(progress, std::ios::binary);
+      EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "[General]\nlist-old=2\n");
+    }
+  }
 }
 
 }  // namespace

@@ -1,9 +1,19 @@
 // The window as it opens: its layout, and what start-up reads and records.
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include <QFile>
 #include <QFontInfo>
+#include <QImage>
+#include <QLabel>
 #include <QRect>
+#include <QStyle>
 
+#include "frontend/logic/SetEntries.h"
 #include "manager/InstallSet.h"
+#include "manager/OpeningZoom.h"
+#include "platform/qt/Captions.h"
 #include "tests/support/ManagerFixture.h"
 
 namespace manager_testing {
@@ -29,7 +39,7 @@ TEST_F(ManagerTest, LaysOutEveryControlOfTheDialog) {
   EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the dialog cannot be resized";
   EXPECT_EQ(window.pos(), QPoint(200, 99));
   EXPECT_TRUE(window.windowFlags() & Qt::Dialog);
-  if (QFile::exists(QStringLiteral(":/woolart/woolart.png"))) {
+  if (QFile::exists(QStringLiteral(":/woolart/woolart.bmp"))) {
     EXPECT_FALSE(window.windowIcon().isNull());
   }
 
@@ -68,6 +78,95 @@ TEST_F(ManagerTest, LaysOutEveryControlOfTheDialog) {
   EXPECT_EQ(window.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
   EXPECT_EQ(window.files->sizeHintForRow(0), 16);
   EXPECT_EQ(window.directories->sizeHintForRow(0), 16);
+}
+
+// The game's settings file names the zoom; the screen may take some of it back.
+TEST_F(ManagerTest, OpensAtTheGamesZoomBroughtWithinTheScreen) {
+  const std::filesystem::path settings = temp.path() / "config/woolbix/woolbix.conf";
+  std::filesystem::create_directories(settings.parent_path());
+  const QString file = QString::fromStdString(settings.string());
+  const QSize large(3000, 3000);
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no settings file
+    QSize screen;
+    int zoom;
+  };
+  const Case cases[] = {
+      {"zoom 2", "[General]\nzoom=2\nmute=true\n", large, 2},
+      {"zoom 4", "[General]\nzoom=4\n", large, 4},
+      {"no settings file", std::nullopt, large, 1},
+      {"damaged", std::string("\x00\xff[[\x01=\n", 7), large, 1},
+      {"no zoom in it", "[General]\nmute=true\n", large, 1},
+      {"a zoom the game never offers", "[General]\nzoom=99\n", large, 1},
+      // 3x would be 1137 x 1266, and the frame round it.
+      {"zoom 3 on a screen with room for 2", "[General]\nzoom=3\n", QSize(1200, 1000), 2},
+      {"zoom 2 on a small screen", "[General]\nzoom=2\n", QSize(800, 600), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(settings);
+    if (c.bytes) WriteFile(settings, *c.bytes);
+    EXPECT_EQ(woolart::OpeningZoom(file, c.screen, 1.0), c.zoom);
+  }
+  std::filesystem::remove(settings);
+  std::filesystem::create_directory(settings);
+  EXPECT_EQ(woolart::OpeningZoom(file, large, 1.0), 1) << "a folder where the file should be";
+}
+
+// Every control where it stands at 1x, twice as large and twice as far from
+// the corner; the labels' widths follow their texts in the larger font.
+TEST_F(ManagerTest, AtZoomTwoEveryControlIsTwiceItsSize) {
+  WriteFile(start / "gfx.dat", "In use\r\n");
+  WriteFile(start / "a.wbx", "A set\r\n");
+  const char* const fixed[] = {"files", "drives", "directories", "Button1", "preview"};
+  const char* const labels[] = {"Label1", "currentdescription", "filedescription"};
+  std::filesystem::current_path(start);
+  woolart::TForm1 small(boxes, sys);
+  small.show();
+  woolart::TForm1 large(boxes, sys, 2);
+  large.show();
+
+  EXPECT_EQ(large.size(), small.size() * 2);
+  EXPECT_EQ(large.minimumSize(), large.maximumSize());
+  for (const char* name : fixed) {
+    SCOPED_TRACE(name);
+    const auto* one = small.findChild<QWidget*>(QString::fromLatin1(name));
+    const auto* two = large.findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->geometry(), QRect(one->geometry().topLeft() * 2, one->geometry().size() * 2));
+    EXPECT_EQ(two->font().pixelSize(), 2 * one->font().pixelSize());
+  }
+  for (const char* name : labels) {
+    SCOPED_TRACE(name);
+    const auto* one = small.findChild<QLabel*>(QString::fromLatin1(name));
+    const auto* two = large.findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->pos(), one->pos() * 2);
+    EXPECT_EQ(two->height(), 2 * one->height());
+    EXPECT_EQ(two->font().pixelSize(), 2 * one->font().pixelSize());
+    EXPECT_EQ(two->width(), platform::CaptionSize(two->fontMetrics(), two->text()).width());
+  }
+  EXPECT_EQ(large.files->sizeHintForRow(0), 32);
+  EXPECT_EQ(large.directories->sizeHintForRow(0), 32);
+  EXPECT_EQ(large.directories->iconSize(), QSize(2, 2) * large.style()->pixelMetric(QStyle::PM_SmallIconSize));
+
+  // The tiles are drawn pixel for pixel, each picture pixel a square of four.
+  QImage tile(30, 30, QImage::Format_RGB32);
+  tile.fill(Qt::red);
+  tile.setPixel(1, 0, qRgb(0, 0, 255));
+  tile.save(QString::fromStdString((start / "t.bmp").string()));
+  std::string set = "Pictures\r\nlevels.lst\r\n";
+  for (int i = 0; i < woolart::kPreviewTiles; ++i) set += "t.bmp\r\n";
+  for (int i = 0; i < frontend::kSoundCount; ++i) set += "s.wav\r\n";
+  WriteFile(start / "p.wbx", set);
+  large.preview->ShowSet(Start("p.wbx"));
+  ASSERT_EQ(large.preview->TilesShown(), woolart::kPreviewTiles);
+  const QImage shown = large.preview->grab().toImage();
+  EXPECT_EQ(shown.size(), QSize(660, 60) * shown.devicePixelRatio());
+  EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::red));
+  for (const QPoint p : {QPoint(2, 0), QPoint(3, 1)}) EXPECT_EQ(shown.pixelColor(p), QColor(Qt::blue)) << p.x();
+  EXPECT_EQ(shown.pixelColor(4, 0), QColor(Qt::red));
 }
 
 TEST_F(ManagerTest, TabGoesFilesDrivesDirectoriesButton) {
