@@ -23,8 +23,9 @@ QRect FilledRect(const QSize& area, const QSize& content) {
 
 SharpScale::SharpScale(QWidget& content) : QGraphicsEffect(&content), content_(content) {}
 
-void SharpScale::Show(int factor, const QRect& target) {
+void SharpScale::Show(int factor, int above, const QRect& target) {
   factor_ = std::max(1, factor);
+  above_ = std::max(factor_ + 1, above);
   target_ = target;
   updateBoundingRect();
   update();
@@ -59,7 +60,7 @@ void SharpScale::draw(QPainter* painter) {
 }
 
 void SharpScale::Enlarge(double ratio) {
-  const int above = factor_ + 1;
+  const int above = above_;
   // The content is its own size times the zoom: this is exact.
   const QSize size = content_.size() * above / factor_;
   const QSize pixels(static_cast<int>(std::lround(size.width() * ratio)),

@@ -19,13 +19,14 @@ namespace frontend {
 // at the middle of it.
 QRect FilledRect(const QSize& area, const QSize& content);
 
-// Draws the widget it is set on, shown at `factor`, at `target` instead. The
+// Draws the widget it is set on, shown at `factor`, at `target` instead, from
+// a picture of it at the whole zoom `above`. The
 // widget stands at the top left of its window: Qt clips what an effect draws
 // as if the widget's own coordinates were its window's.
 class SharpScale final : public QGraphicsEffect {
  public:
   explicit SharpScale(QWidget& content);
-  void Show(int factor, const QRect& target);
+  void Show(int factor, int above, const QRect& target);
   QRect Target() const { return target_; }
 
  protected:
@@ -38,6 +39,7 @@ class SharpScale final : public QGraphicsEffect {
 
   QWidget& content_;
   int factor_ = 1;
+  int above_ = 2;
   QRect target_;
   QImage enlarged_;  // kept from one redraw to the next
 };

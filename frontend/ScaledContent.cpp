@@ -297,7 +297,9 @@ void ScaledContent::Fill(std::optional<QRect> shown) {
     return;
   }
   content_->move(0, 0);
-  sharp_->Show(ShownZoom().Factor, *shown);
+  // The zoom above is one the desktop's ratio allows: on whole device pixels.
+  const int factor = ShownZoom().Factor;
+  sharp_->Show(factor, StepZoom(factor, 1, kLargestZoom + 1, PixelRatio()), *shown);
   mouse_->Show(*shown);
 }
 

@@ -2,7 +2,7 @@
 // under a real X server (xvfb-run) in a game folder, it walks one game from
 // the title to the final screen and saves what the screen shows at each step.
 //
-//   xvfb-run -s "-screen 0 800x600x24" frontend_screenshots GAMEFOLDER OUTFOLDER
+//   xvfb-run -s "-screen 0 1366x768x24" frontend_screenshots GAMEFOLDER OUTFOLDER
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -73,6 +73,12 @@ int main(int argc, char** argv) {
   form.Choices().ToggleMute();
   press(Qt::Key_P);
   form.Scaled().SetWindowZoom(1);
+  // Fullscreen on a screen that no whole zoom fills (run on 1366 x 768).
+  form.Scaled().SetFullScreen(true);
+  if (!QTest::qWaitFor([&form] { return form.size() == form.screen()->geometry().size(); })) return 1;
+  press(Qt::Key_Left);
+  Save(form, out, "5d-fullscreen");
+  form.Scaled().SetFullScreen(false);
   // The level runs by itself for a while; then it is declared won.
   for (int tick = 0; tick < 200 && session.State.Running == 1; ++tick)
     QMetaObject::invokeMethod(form.Timer1, "timeout");

@@ -381,19 +381,20 @@ class FillScreenTest : public ZoomWindowTest {
 // Every pixel of the screen that lies wholly inside the block of one pixel of
 // `own` (the content at its own size, from `at` in it) must be that pixel's
 // colour; `blends` counts the pixels between two blocks side by side that are
-// neither's colour.
+// neither's colour. `ratio` is the desktop's: `screen` is in device pixels.
 struct Sharpness {
   int inside = 0;
   int wrong = 0;
   int blends = 0;
 };
-Sharpness SharpnessOf(const QImage& screen, const QRect& shown, const QImage& own, QPoint at) {
+Sharpness SharpnessOf(const QImage& screen, const QRect& shownAt, const QImage& own, QPoint at, double ratio = 1) {
+  const QRectF shown(QPointF(shownAt.topLeft()) * ratio, QSizeF(shownAt.size()) * ratio);
   // Each side is scaled to a whole number of pixels.
   const double across = shown.width() / 400.0, down = shown.height() / 436.0;
-  const auto first = [](int pixel, int origin, double scale) {
+  const auto first = [](int pixel, double origin, double scale) {
     return static_cast<int>(std::ceil(origin + pixel * scale));
   };
-  const auto end = [](int pixel, int origin, double scale) {
+  const auto end = [](int pixel, double origin, double scale) {
     return static_cast<int>(std::floor(origin + (pixel + 1) * scale));
   };
   Sharpness s;
@@ -521,6 +522,28 @@ TEST_F(ZoomWindowTest, ScaledDesktopPicturesLandOnWholeDevicePixels) {
   // The keys keep to such zooms.
   Key(Qt::Key_0, Qt::ControlModifier);
   EXPECT_TRUE(frontend::OnWholeDevicePixels(form->Scaled().WindowZoom(), ratio));
+}
+
+// Filled, on the same desktop: 2x is the largest zoom that fits 1440 rows
+// and lands on whole device pixels; the screen is filled from 4x, 6 device
+// pixels a picture pixel, as sharp as without scaling.
+TEST_F(ZoomWindowTest, ScaledDesktopFillsTheScreenSharply) {
+  OpenWindow();
+  const double ratio = form->devicePixelRatioF();
+  if (ratio == 1.0) GTEST_SKIP() << "the desktop does not scale";
+  PlayFromTitle();
+  Key(Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == form->screen()->geometry().size(); }));
+  ASSERT_TRUE(form->Scaled().Filling());
+  EXPECT_EQ(form->Scaled().ShownZoom().Factor, 2);
+  const QRect shown = form->Scaled().ShownRect();
+  EXPECT_EQ(shown.height(), form->height());
+  Paint();
+  const QImage screen = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(screen.size(), form->size() * ratio);
+  const Sharpness s = SharpnessOf(screen, shown, ExpectedView(), form->playarea->Bounds().topLeft(), ratio);
+  EXPECT_GT(s.inside, 300 * 300 * 9);
+  EXPECT_EQ(s.wrong, 0);
 }
 
 }  // namespace
