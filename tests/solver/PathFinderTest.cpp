@@ -57,3 +57,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Sheep 2, 5 and 9 steps east of the player, and a key west of it.
+TEST(PathFinderRoutes, PastTheCheapestLeaveOutWaysDearerThanAsked) {
+  testing_support::TempDir dir;
+  const std::string level = dir / "level.lvl";
+  Picture(1, {"############", "#k@.s..s...s#", "############"}).WriteTo(level);
+  const rules::GameState& s = solver::StartSimulation(level, 0).State;
+  const auto costs = [&s](int dearest) {
+    std::vector<int> found;
+    for (const solver::Route& r : solver::FindRoutesElse(s, rules::Sheep, 4, 12, dearest, rules::Key).routes)
+      found.push_back(r.cost);
+    return found;
+  };
+  EXPECT_EQ(costs(100), (std::vector<int>{2, 5, 9}));
+  EXPECT_EQ(costs(5), (std::vector<int>{2, 5}));
+  EXPECT_EQ(costs(-1), (std::vector<int>{2})) << "the cheapest is found whatever it costs";
+  const solver::RoutesElse none = solver::FindRoutesElse(s, rules::Snail, 4, 12, -1, rules::Key);
+  EXPECT_TRUE(none.routes.empty());
+  EXPECT_TRUE(none.other.found);
+  EXPECT_EQ(none.other.first, solver::kLeft);
+}
+
+}  // namespace

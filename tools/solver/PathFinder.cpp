@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace solver {
@@ -265,14 +266,14 @@ Route RouteTo(const rules::GameState& state, const Goal& isGoal, const PathCosts
 }
 
 template <typename Goal, typename Other>
-std::vector<Route> Routes(const rules::GameState& state, const Goal& isGoal, int most, int slack,
+std::vector<Route> Routes(const rules::GameState& state, const Goal& isGoal, int most, int slack, int dearest,
                           const PathCosts& costs, bool pickUpKeys, const Other* other, Sweep& sweep) {
   std::vector<Route> routes;
   Search search(state, costs, pickUpKeys);
   search.Start();
   Node n{};
   while (static_cast<int>(routes.size()) < most && search.Next(n)) {
-    if (!routes.empty() && n.cost > routes.front().cost + slack) break;
+    if (!routes.empty() && (n.cost > routes.front().cost + slack || n.cost > dearest)) break;
     if (isGoal(search, n)) {
       const Cell at = n.Where();
       if (std::none_of(routes.begin(), routes.end(), [at](const Route& r) { return r.goal == at; }))
@@ -301,8 +302,8 @@ bool AnyInLevel(const rules::GameState& state, const HoldsCode& holds) {
 }
 
 template <typename Goal, typename Other>
-RoutesElse RoutesOrOther(const rules::GameState& state, const Goal& isGoal, int most, int slack, const Other* other,
-                         const PathCosts& costs) {
+RoutesElse RoutesOrOther(const rules::GameState& state, const Goal& isGoal, int most, int slack, int dearest,
+                         const Other* other, const PathCosts& costs) {
   const Cell player{state.PlayerX, state.PlayerY};
   const Route here{true, kWait, 0, player};
   if (isGoal(state, player)) return {{here}, {}};
@@ -312,10 +313,10 @@ RoutesElse RoutesOrOther(const rules::GameState& state, const Goal& isGoal, int 
     return {{}, RouteTo(state, *other, costs)};
   }
   Sweep inHand;
-  std::vector<Route> routes = Routes(state, isGoal, most, slack, costs, false, other, inHand);
+  std::vector<Route> routes = Routes(state, isGoal, most, slack, dearest, costs, false, other, inHand);
   if (!routes.empty()) return {routes, {}};
   Sweep pickingUp = inHand;
-  if (inHand.keysWouldHelp) routes = Routes(state, isGoal, most, slack, costs, true, other, pickingUp);
+  if (inHand.keysWouldHelp) routes = Routes(state, isGoal, most, slack, dearest, costs, true, other, pickingUp);
   if (!routes.empty() || other == nullptr) return {routes, {}};
   if ((*other)(state, player)) return {{}, here};
   return {{}, inHand.other.found ? inHand.other : pickingUp.other};
@@ -341,13 +342,15 @@ Route FindRoute(const rules::GameState& state, std::uint8_t goal, const PathCost
 
 std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
                               const PathCosts& costs) {
-  return RoutesOrOther(state, PassesTest{isGoal}, most, slack, static_cast<const PassesTest*>(nullptr), costs).routes;
+  return RoutesOrOther(state, PassesTest{isGoal}, most, slack, std::numeric_limits<int>::max(),
+                       static_cast<const PassesTest*>(nullptr), costs)
+      .routes;
 }
 
-RoutesElse FindRoutesElse(const rules::GameState& state, std::uint8_t goal, int most, int slack, std::uint8_t other,
-                          const PathCosts& costs) {
+RoutesElse FindRoutesElse(const rules::GameState& state, std::uint8_t goal, int most, int slack, int dearest,
+                          std::uint8_t other, const PathCosts& costs) {
   const HoldsCode otherTest{other};
-  return RoutesOrOther(state, HoldsCode{goal}, most, slack, &otherTest, costs);
+  return RoutesOrOther(state, HoldsCode{goal}, most, slack, dearest, &otherTest, costs);
 }
 
 // The queue never goes back to a cheaper bucket, so the first time the

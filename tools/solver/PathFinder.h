@@ -42,13 +42,14 @@ std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isG
                               const PathCosts& costs = {});
 
 // FindRoutes to cells holding `goal`, and should it find none, FindRoute to
-// a cell holding `other` too, out of the same searches.
+// a cell holding `other` too, out of the same searches. Past the cheapest,
+// no way costing more than `dearest` is wanted.
 struct RoutesElse {
   std::vector<Route> routes;
   Route other;
 };
-RoutesElse FindRoutesElse(const rules::GameState& state, std::uint8_t goal, int most, int slack, std::uint8_t other,
-                          const PathCosts& costs = {});
+RoutesElse FindRoutesElse(const rules::GameState& state, std::uint8_t goal, int most, int slack, int dearest,
+                          std::uint8_t other, const PathCosts& costs = {});
 
 // The cost of the cheapest way to every cell of the level, -1 where there is none.
 inline constexpr int kUnreachable = -1;

@@ -92,7 +92,12 @@ Action ChooseSheep(const rules::GameState& s, const std::vector<Route>& routes) 
 Action ChaseAction(const Simulation& sim) {
   const rules::GameState& s = sim.State;
   if (HoldBackLastSheep(s)) return kWait;
-  const RoutesElse found = FindRoutesElse(s, rules::Sheep, kChoices, kChoiceSlack, rules::Key);
+  // Past the nearest, only a sheep a live snail can reach in time is chosen,
+  // and only when the player gets there first.
+  bool snails = false;
+  for (int i = 1; i <= s.SnailCount; ++i) snails = snails || s.SnailTable[i].Alive == 1;
+  const int dearest = snails ? kDangerTicks / kSnailTicksPerStep * kSnailTicksPerStep : -1;
+  const RoutesElse found = FindRoutesElse(s, rules::Sheep, kChoices, kChoiceSlack, dearest, rules::Key);
   if (!found.routes.empty()) return ChooseSheep(s, found.routes);
   return found.other.found ? found.other.first : kWait;
 }
