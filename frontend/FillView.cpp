@@ -31,8 +31,8 @@ void SharpScale::Show(int factor, int above, const QRect& target) {
   update();
 }
 
-// Whatever changed in the content, all of it is shown again: a control's
-// own place says nothing of where it lands once scaled.
+// Qt keeps the repaint of a control within this: all of the window, as a
+// control's own place says nothing of where it lands once scaled.
 QRectF SharpScale::boundingRectFor(const QRectF&) const {
   const QWidget* window = content_.parentWidget();
   return window != nullptr ? QRectF(window->rect()) : QRectF(target_);
@@ -50,7 +50,11 @@ void SharpScale::draw(QPainter* painter) {
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->drawImage(QRectF(target_), enlarged_);
   painter->restore();
-  if (whole) return;
+  // One whole repaint is asked for, never a chain of them.
+  const bool askedFor = wholeAskedFor_;
+  wholeAskedFor_ = false;
+  if (whole || askedFor) return;
+  wholeAskedFor_ = true;
   QMetaObject::invokeMethod(
       &content_,
       [content = QPointer<QWidget>(&content_)] {

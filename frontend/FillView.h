@@ -42,6 +42,7 @@ class SharpScale final : public QGraphicsEffect {
   int above_ = 2;
   QRect target_;
   QImage enlarged_;  // kept from one redraw to the next
+  bool wholeAskedFor_ = false;
 };
 
 // Over the whole window while the content is scaled: the mouse, carried to

@@ -10,6 +10,7 @@
 
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
+#include "frontend/MetafileCost.h"
 #include "platform/Error.h"
 
 #include "platform/SharedLibrary.h"
@@ -148,22 +149,6 @@ class MemoryStream {
   FILE* file_;
 };
 
-// The records after the headers, up to the end record or the end of the
-// bytes; libwmf tells what is damaged about them.
-qint64 RecordCount(const QByteArray& bytes) {
-  int at = Word(bytes, 0) == 0xCDD7 && Word(bytes, 2) == 0x9AC6 ? 22 : 0;  // the placeable header
-  if (at + 18 > bytes.size()) return 0;
-  at += static_cast<int>(Word(bytes, at + 2)) * 2;
-  qint64 records = 0;
-  while (at + 6 <= bytes.size()) {
-    const qint64 words = Word(bytes, at) | static_cast<qint64>(Word(bytes, at + 2)) << 16;
-    if (Word(bytes, at + 4) == 0 || words < 3 || words > (bytes.size() - at) / 2) break;
-    ++records;
-    at += static_cast<int>(words * 2);
-  }
-  return records;
-}
-
 std::string SizeText(unsigned width, unsigned height) {
   return std::to_string(width) + " x " + std::to_string(height) + " pixels";
 }
@@ -195,11 +180,9 @@ QImage RenderMetafile(const QByteArray& bytes, QSize shown) {
   if (width > kMaxMetafileSide || height > kMaxMetafileSide)
     throw platform::Error(SizeText(width, height) + ", larger than a picture may be (" +
                           std::to_string(kMaxMetafileSide) + " a side)");
-  // libwmf fills a shape pixel by pixel, whether or not its canvas holds the
-  // pixel, so any record may cost the whole picture's pixels.
-  const qint64 records = RecordCount(bytes);
-  if (records > kMaxMetafileRecords || records * width * height > kMaxMetafilePaint)
-    throw platform::Error(std::to_string(records) + " records over " + SizeText(width, height) +
+  const MetafileCost cost = MetafileDrawingCost(bytes, width, height);
+  if (cost.Records > kMaxMetafileRecords || cost.Pixels > kMaxMetafilePaint)
+    throw platform::Error(std::to_string(cost.Records) + " records over " + SizeText(width, height) +
                           ", more than a picture may take to draw");
   // Only what is shown is kept.
   const unsigned drawnWidth = std::min(width, static_cast<unsigned>(std::max(1, shown.width())));

@@ -17,11 +17,11 @@ inline constexpr int kMaxMetafileSide = 4096;
 // placeable header that gives its size.
 bool LooksLikeMetafile(const QByteArray& bytes);
 
-// Drawing is budgeted: every record may paint the whole picture, so the
-// records times the picture's pixels are bounded (about half a second of
-// drawing), and so is the count of records.
+// Drawing is budgeted: the pixels the records may paint, each record
+// charged its own rectangle's (about a tenth of a second of drawing), and
+// the count of records.
 inline constexpr qint64 kMaxMetafileRecords = 10'000;
-inline constexpr qint64 kMaxMetafilePaint = qint64{1} << 27;
+inline constexpr qint64 kMaxMetafilePaint = qint64{1} << 25;
 
 // Draws the picture's top-left part of at most `shown` pixels, all that is
 // ever seen of it. Throws platform::Error with the reason when the

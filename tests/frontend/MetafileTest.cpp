@@ -59,6 +59,25 @@ TEST_F(MetafileTest, TextIsDrawnInTheFontsAtHand) {
   EXPECT_EQ(picture.pixelColor(5, 55), QColor(255, 255, 255)) << "below and left of the text";
 }
 
+// A 4096 x 4096 metafile of `whole` fills of the whole picture, `small`
+// fills of `side` x `side` units, and `beyond` fills far past its edges.
+Metafile LargePicture(int whole, int small, int side, int beyond) {
+  Metafile picture(4096, 4096, 96);
+  for (int i = 0; i < whole; ++i) picture.Fill(0, 0, 4096, 4096, 255, 255, static_cast<std::uint8_t>(i));
+  for (int i = 0; i < small; ++i) picture.Fill(i * 100, i * 100, i * 100 + side, i * 100 + side, 255, 0, 0);
+  for (int i = 0; i < beyond; ++i) picture.Fill(-30000, -30000, 30000, 30000, 0, 0, static_cast<std::uint8_t>(i));
+  return picture;
+}
+
+// Each record is charged what its own rectangle may paint, so a large
+// picture of a background and a few dozen shapes is drawn.
+TEST_F(MetafileTest, ALargePictureOfAFewDozenShapesIsDrawn) {
+  const QImage picture = Load(LargePicture(1, 40, 200, 0).Bytes());
+  ASSERT_EQ(picture.size(), QSize(300, 300));
+  EXPECT_EQ(picture.pixelColor(50, 50), QColor(255, 0, 0));
+  EXPECT_EQ(picture.pixelColor(250, 50), QColor(255, 255, 0));
+}
+
 TEST_F(MetafileTest, WhatCannotBeDrawnIsRefusedWithItsReason) {
   const std::string whole = Metafile(40, 30, 96).Fill(0, 0, 40, 30, 0, 255, 0).Bytes();
   // A few KB of fills over the whole picture, each painting every pixel shown.
@@ -76,6 +95,10 @@ TEST_F(MetafileTest, WhatCannotBeDrawnIsRefusedWithItsReason) {
       {"no metafile at all", "GIF89a, or so it says", ""},
       {"more drawing than a picture may take", fills.Bytes(),
        "1604 records over 300 x 300 pixels, more than a picture may take to draw"},
+      {"a few fills of a large picture", LargePicture(3, 0, 4096, 0).Bytes(),
+       "16 records over 4096 x 4096 pixels, more than a picture may take to draw"},
+      {"shapes far larger than the picture", LargePicture(0, 0, 0, 3).Bytes(),
+       "16 records over 4096 x 4096 pixels, more than a picture may take to draw"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

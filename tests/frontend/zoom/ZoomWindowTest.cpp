@@ -378,6 +378,22 @@ class FillScreenTest : public ZoomWindowTest {
   }
 };
 
+// Counts the paints of a widget.
+struct PaintsOf final : QObject {
+  explicit PaintsOf(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+  ~PaintsOf() override { widget_.removeEventFilter(this); }
+  PaintsOf(const PaintsOf&) = delete;
+  PaintsOf& operator=(const PaintsOf&) = delete;
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
+  }
+  int count = 0;
+
+ private:
+  QWidget& widget_;
+};
+
 // Every pixel of the screen that lies wholly inside the block of one pixel of
 // `own` (the content at its own size, from `at` in it) must be that pixel's
 // colour; `blends` counts the pixels between two blocks side by side that are
@@ -449,6 +465,10 @@ TEST_F(FillScreenTest, FullScreenFillsTheScreenSharplyAndTheControlsStayReal) {
   const QImage after = OnScreen();
   ASSERT_EQ(after.size(), f->screen);
   EXPECT_EQ(SharpnessOf(after, shown, ExpectedView(), form->playarea->Bounds().topLeft()).wrong, 0);
+  // Once shown, nothing is repainted again until something changes.
+  PaintsOf paints(*form->Canvas());
+  for (int i = 0; i < 5; ++i) Paint();
+  EXPECT_EQ(paints.count, 0);
 
   // A click where a control is seen is the control's.
   Key(Qt::Key_Escape);
