@@ -35,7 +35,7 @@ std::vector<LevelFinding> Findings(const LevelDocument& level) {
   std::vector<LevelFinding> findings;
   for (const authoring::LevelWarning& w : authoring::LevelWarnings(state)) {
     LevelFinding f{.fault = false, .text = w.text};
-    for (const authoring::Cell c : w.cells) f.cells.push_back({c.x, c.y});
+    f.cells.insert(f.cells.end(), w.cells.begin(), w.cells.end());
     findings.push_back(std::move(f));
   }
   return findings;

@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "editor/LevelDocument.h"
+#include "tools/authoring/LevelWarnings.h"
 
 namespace editor {
 
-struct Cell {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(Cell, Cell) = default;
-};
+// One kind of cell for what the tools paint and what the warnings point at.
+using authoring::Cell;
 
 inline bool InLevel(Cell c) { return c.x >= 0 && c.y >= 0 && c.x < kSide && c.y < kSide; }
 
