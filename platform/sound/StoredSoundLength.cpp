@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -461,7 +460,9 @@ std::optional<double> OggSeconds(const Bytes& in) {
     auto stream = std::find_if(streams.begin(), streams.end(), [&](const OggStream& s) { return s.Serial == serial; });
     // A packet is counted where it starts: its first segment holds what tells its length.
     std::size_t next = at + 27 + segments;
-    for (bool starts = !continued; const std::uint32_t i : std::views::iota(0U, segments)) {
+    // A plain count: clang's checks of the standard library's iota views reject this loop.
+    bool starts = !continued;
+    for (std::uint32_t i = 0; i < segments; ++i) {
       const std::uint32_t lacing = in.At(at + 27 + i);
       if (starts && stream == streams.end())
         if (std::optional<OggStream> head = OggStreamHead(in, next, serial)) {
