@@ -1,5 +1,5 @@
 // The folders of the user's own files, as the XDG base directory
-// specification places them.
+// rules place them.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ namespace platform {
 std::string HomeFolder(const Environment& env = ProcessEnvironment());
 
 // $XDG_CONFIG_HOME when it is an absolute path, else the home's .config. A
-// relative one is ignored, as the specification says: it would put the
+// relative one is ignored, as the XDG Base Directory rules say: it would put the
 // user's settings wherever the program happened to be started. Empty when no
 // home is known.
 std::string ConfigHome(const Environment& env = ProcessEnvironment());
