@@ -63,7 +63,8 @@ TForm1::TForm1(GameSession& session, FormPlatform platform)
   MakePaintedControls();
   MakeButtons();
   MakePasswordBox();
-  surface_ = std::make_unique<PlayAreaSurface>(playarea->Canvas(), session_.Graphics.TileBitmaps,
+  surface_ = std::make_unique<PlayAreaSurface>([this]() -> QImage& { return playarea->Canvas(); },
+                                               session_.Graphics.TileBitmaps,
                                                [this](const QRect& area) { playarea->Invalidate(area); });
   scaled_->SetSurface(*surface_);
   scaled_->Start(choices_->Settings().Zoom, choices_->Settings().Fullscreen, choices_->Settings().FillScreen);
@@ -91,10 +92,12 @@ TForm1::~TForm1() {
 void TForm1::MakePaintedControls() {
   FormCanvas& c = *scaled_->Canvas();
   cutesheeppic = c.Add<TImage>(QRect(56, 40, 284, 319), false, true);
-  cutesheeppic->SetPicture(BuiltInPicture("lamb.bmp"));
+  // The pictures that the title does not show are made when first needed,
+  // so that they do not hold the title up.
+  cutesheeppic->SetPictureLater([] { return BuiltInPicture("lamb.bmp"); });
   Bevel1 = c.Add<TBevel>(QRect(48, 352, 297, 57), false);
   playarea = c.Add<TImage>(QRect(48, 16, kViewPixels, kViewPixels), false, false);
-  playarea->SetPicture(MakePlayAreaPicture(BuiltInPicture("legend.bmp")));
+  playarea->SetPictureLater([this] { return Legend(); });
   playarea->SetCursor(Qt::CrossCursor);
   sheepgotlabel = c.Add<TLabel>(QRect(64, 360, 0, 0), false, BlackLabel(12, true));
   securitylabel = c.Add<TLabel>(QRect(64, 384, 0, 0), false, BlackLabel(12, true));
@@ -146,6 +149,13 @@ void TForm1::MakePasswordBox() {
   setTabOrder(aboutbutton, PasswordBox);
 }
 
+// Shared by the play area and the about image until play draws on the play
+// area's own copy.
+const QImage& TForm1::Legend() {
+  if (legend_.isNull()) legend_ = MakePlayAreaPicture(BuiltInPicture("legend.bmp"));
+  return legend_;
+}
+
 ReportError TForm1::ReportHere() {
   return [this](const std::exception& error) { report_.Report(this, error); };
 }
@@ -157,8 +167,7 @@ void TForm1::FormCreate() {
   // The about image lies exactly over the play area from here on, with a
   // copy of the legend that drawing on the play area does not touch.
   aboutimage->SetBounds(playarea->Bounds());
-  legend_ = playarea->Picture().copy();
-  aboutimage->SetPicture(legend_);
+  aboutimage->SetPictureLater([this] { return Legend(); });
   session_.Graphics.FinalPictureFileName = kDefaultFinalPictureFileName;
   flow_.AboutShowing = 0;
   try {
@@ -208,7 +217,7 @@ void TForm1::Show(const Scene& scene) {
     case Screen::Title: break;
     case Screen::About:
       // The legend, even when a final screen has shown its picture here since.
-      aboutimage->SetPicture(legend_);
+      aboutimage->SetPicture(Legend());
       break;
     case Screen::LevelIntro:
       sheepnumlabel->SetCaption(Text(scene.SheepCount));
