@@ -60,6 +60,11 @@ int TImage::DevicePixels() {
 
 void TImage::SetPicture(const QImage& picture) {
   later_ = nullptr;
+  toMake_ = false;
+  Take(picture);
+}
+
+void TImage::Take(const QImage& picture) {
   devicePixels_ = CurrentZoom().DevicePixels();
   // A box of a fixed size shows its picture's top-left part: only that is
   // kept and enlarged (a zoom of 4 made a gigabyte of a large picture).
@@ -69,8 +74,11 @@ void TImage::SetPicture(const QImage& picture) {
   Invalidate();
 }
 
-void TImage::SetPictureLater(std::function<QImage()> make) {
+void TImage::SetPictureLater(std::function<QImage()> make, PictureKept kept) {
   later_ = std::move(make);
+  kept_ = kept;
+  toMake_ = true;
+  picture_ = QImage();
   if (Visible()) MakeIfLater();
 }
 
@@ -78,16 +86,22 @@ void TImage::SetPictureLater(std::function<QImage()> make) {
 void TImage::SetVisible(bool visible) {
   if (visible) MakeIfLater();
   PaintedControl::SetVisible(visible);
+  if (!visible && later_ && kept_ == PictureKept::WhileShown && !toMake_) {
+    picture_ = QImage();
+    toMake_ = true;
+  }
 }
 
 void TImage::MakeIfLater() {
-  if (later_) SetPicture(later_());
+  if (!toMake_) return;
+  toMake_ = false;
+  Take(later_());
 }
 
 void TImage::Rezoom(const Zoom& was) {
   PaintedControl::Rezoom(was);
   // A picture still to be made is made at the zoom of its day.
-  if (later_) return;
+  if (toMake_) return;
   const int now = CurrentZoom().DevicePixels();
   if (now == devicePixels_) return;
   // What was drawn on the picture since it was set is kept: a blown-up

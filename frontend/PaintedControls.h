@@ -73,6 +73,8 @@ class PaintedControl {
   Qt::CursorShape cursor_ = Qt::ArrowCursor;
 };
 
+enum class PictureKept { Always, WhileShown };
+
 class TImage final : public PaintedControl {
  public:
   // With autoSize the box takes the picture's size whenever it is set.
@@ -87,18 +89,23 @@ class TImage final : public PaintedControl {
   void SetPicture(const QImage& picture);
   // For a picture that may never be shown: `make` runs the first time the
   // picture is shown, read or drawn on, as if SetPicture had been given
-  // what it makes then. Made at once if the image is showing.
-  void SetPictureLater(std::function<QImage()> make);
+  // what it makes then; at once if the image is showing. WhileShown lets
+  // what it made go whenever the image is hidden, to be made anew when next
+  // needed: only for a picture that nothing draws on.
+  void SetPictureLater(std::function<QImage()> make, PictureKept kept = PictureKept::Always);
   void SetVisible(bool visible) override;
   void Paint(QPainter& painter) const override;
   void Rezoom(const Zoom& was) override;
 
  private:
   void MakeIfLater();
+  void Take(const QImage& picture);
   bool autoSize_;
   QImage picture_;
   int devicePixels_ = 1;
   std::function<QImage()> later_;
+  PictureKept kept_ = PictureKept::Always;
+  bool toMake_ = false;  // later_ is to make the picture before it is used
 };
 
 struct LabelStyle {

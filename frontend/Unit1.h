@@ -146,7 +146,6 @@ class TForm1 final : public QWidget, public rules::GameEvents {
     report_.Run(this, std::forward<Handler>(handler));
   }
   ReportError ReportHere();
-  const QImage& Legend();
 
   void MakePaintedControls();
   void MakeButtons();
@@ -174,7 +173,6 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   PlayerChoices* choices_ = nullptr;
   PlayerAids* aids_ = nullptr;
   std::unique_ptr<PlayAreaSurface> surface_;
-  QImage legend_;  // made when first needed, by Legend()
   int lastRedrawPainted_ = 0;
   bool closing_ = false;  // the window has been closed; a waiting intro goes no further
 };
