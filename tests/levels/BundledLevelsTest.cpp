@@ -60,6 +60,18 @@ TEST(BundledLevelsTest, NightListNamesTheNightLevelsInOrderWithCrLf) {
   EXPECT_EQ(list, expected);
 }
 
+// A graphics set is a campaign: the set's second line names its level list.
+TEST(BundledLevelsTest, EachSetNamesItsCampaignsList) {
+  const auto secondLine = [](const std::filesystem::path& set) {
+    const std::string text = testing_support::ReadFile(set);
+    const std::size_t from = text.find("\r\n") + 2;
+    return text.substr(from, text.find("\r\n", from) - from);
+  };
+  EXPECT_EQ(secondLine(kGameDir / "gfx.dat"), "levels.lst");
+  EXPECT_EQ(secondLine(kGameDir / "woolbix.wbx"), "levels.lst");
+  EXPECT_EQ(secondLine(kGameDir / "night.wbx"), "night.lst");
+}
+
 TEST(BundledLevelsTest, EveryLevelPassesCheck) {
   std::vector<std::string> args{"check"};
   for (const testing_support::BundledLevel& level : Levels()) args.push_back(level.file.string());
