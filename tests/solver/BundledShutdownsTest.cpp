@@ -22,7 +22,9 @@ TEST(BundledShutdowns, EveryGeneratorHasABlockThatShutsItForGood) {
   for (const testing_support::BundledLevel& level : testing_support::BundledLevels(WOOLBIX_GAME_DIR, {})) {
     const std::string n = level.name;
     const solver::Simulation sim = solver::StartSimulation(level.file.string(), 0);
-    if (!solver::GeneratorBreeds(sim.State)) continue;
+    // Also a generator held still at the start, by frost or a sheep in its
+    // one open cell: it breeds once that is gone.
+    if (sim.State.GeneratorPresent != 1) continue;
     ++generators;
     const std::vector<solver::Shutdown> ways = solver::Shutdowns(sim.State);
     const auto push = std::find_if(ways.begin(), ways.end(),
