@@ -327,8 +327,12 @@ bool Traced(const rules::GameState& state, const PathCosts& costs, bool pickUpKe
   Node n{};
   bool stopped = false;
   for (std::size_t i = 0; search.Next(n); ++i) {
-    const RouteCache::Pop pop{n.at, n.first, n.cost};
-    if (pops != nullptr) pops->push_back(pop);
+    // Field by field: a copy of the whole would wait on the stores of its parts.
+    RouteCache::Pop here;
+    RouteCache::Pop& pop = pops != nullptr ? pops->emplace_back() : here;
+    pop.at = n.at;
+    pop.first = n.first;
+    pop.cost = n.cost;
     if (i >= shown && !ask(pop, cells)) {
       stopped = true;
       break;
