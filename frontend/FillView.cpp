@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -105,11 +106,15 @@ void ScaledMouse::mouseReleaseEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::NoButton) pressed_ = nullptr;
 }
 
+QWidget* ScaledMouse::SeenAt(const QPointF& at) const {
+  QWidget* seen = content_.childAt(at.toPoint());
+  return seen != nullptr ? seen : &content_;
+}
+
 void ScaledMouse::Carry(QMouseEvent* event) {
   const QPointF at = OnContent(event->position());
   QWidget* target = pressed_;
-  if (target == nullptr) target = content_.childAt(at.toPoint());
-  if (target == nullptr) target = &content_;
+  if (target == nullptr) target = SeenAt(at);
   if (event->type() == QEvent::MouseButtonPress) {
     pressed_ = target;
     // As a click on the control itself would.
@@ -124,6 +129,19 @@ void ScaledMouse::Carry(QMouseEvent* event) {
                       event->buttons(), event->modifiers(), event->pointingDevice());
   QCoreApplication::sendEvent(target, &carried);
   setCursor(target->cursor());
+  event->setAccepted(carried.isAccepted());
+}
+
+// The password box's own menu (cut, copy, paste) comes up where the mouse
+// is. Nothing in the windows reads the wheel, so it is not carried.
+void ScaledMouse::contextMenuEvent(QContextMenuEvent* event) {
+  const QPointF at = OnContent(event->pos());
+  QWidget* target = SeenAt(at);
+  QContextMenuEvent carried(event->reason(), target->mapFrom(&content_, at.toPoint()), event->globalPos(),
+                            event->modifiers());
+  // A menu that comes up takes the mouse, release and all: the press is over.
+  pressed_ = nullptr;
+  QCoreApplication::sendEvent(target, &carried);
   event->setAccepted(carried.isAccepted());
 }
 

@@ -58,9 +58,12 @@ class ScaledMouse final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override { Carry(event); }
   void mouseMoveEvent(QMouseEvent* event) override { Carry(event); }
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   QPointF OnContent(const QPointF& at) const;
+  // The control seen at `at` (content coordinates), or the content itself.
+  QWidget* SeenAt(const QPointF& at) const;
   void Carry(QMouseEvent* event);
 
   QWidget& content_;

@@ -82,12 +82,13 @@ TEST(GameFolderTest, DefaultSetHasItsTwentyCrLfLinesNamingFilesThatExist) {
   EXPECT_EQ(ReadBytes(kGameDir / "woolbix.wbx"), raw);
 }
 
-TEST(GameFolderTest, NightSetDiffersInItsDescriptionAndEveryPicture) {
+TEST(GameFolderTest, NightSetDiffersInItsDescriptionLevelListAndEveryPicture) {
   const std::vector<std::string> day = SetLines("gfx.dat"), night = SetLines("night.wbx");
   ASSERT_EQ(night.size(), 20u);
   EXPECT_NE(night[0], day[0]);
   EXPECT_FALSE(night[0].empty());
-  for (std::size_t i : {1, 13, 14, 15, 16, 17, 18}) EXPECT_EQ(night[i], day[i]) << "line " << i + 1 << " is shared";
+  for (std::size_t i : {13, 14, 15, 16, 17, 18}) EXPECT_EQ(night[i], day[i]) << "line " << i + 1 << " is shared";
+  EXPECT_EQ(night[1], "night.lst") << "the night plays a campaign of its own";
   const std::vector<std::string> dayPictures = PictureNames(day), nightPictures = PictureNames(night);
   for (std::size_t i = 0; i < dayPictures.size(); ++i) {
     ASSERT_NE(nightPictures[i], dayPictures[i]);

@@ -73,7 +73,7 @@ TEST(CheckSetCommandTest, BuiltSetsHaveNoFault) {
     std::filesystem::current_path(previous);
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(Summary(r), "\"" + std::string(set) + "\": no fault, 0 warnings") << r.out;
-    EXPECT_TRUE(HasLine(r, "  level 16, \"level16.lvl\": ok")) << r.out;
+    if (std::string(set) == "gfx.dat") EXPECT_TRUE(HasLine(r, "  level 16, \"level16.lvl\": ok")) << r.out;
   }
 }
 

@@ -23,7 +23,7 @@ for file in "$bin/woolbix" "$bin/woolart" "$bin/woolbix-edit" "$bin/woolbix-tool
   [ -f "$prefix/$file" ] && [ -x "$prefix/$file" ] || fault "$file is missing or not executable"
 done
 [ -f "$prefix/$libexec/game-folder.sh" ] || fault "$libexec/game-folder.sh is missing"
-for file in gfx.dat woolbix.wbx night.wbx levels.lst level01.lvl; do
+for file in gfx.dat woolbix.wbx night.wbx levels.lst level01.lvl night.lst night01.lvl; do
   [ -f "$prefix/$game/$file" ] || fault "$game/$file is missing"
 done
 for page in man6/woolbix.6 man6/woolart.6 man6/woolbix-edit.6 man1/woolbix-tool.1; do

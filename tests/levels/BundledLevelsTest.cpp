@@ -1,5 +1,6 @@
-// The sixteen levels the game ships with, as the build lays them out: the
-// level list names them all, each loads, and each is exactly its source.
+// The levels the game ships with, the day's and the night's, as the build
+// lays them out: each campaign's level list names them all, each loads, and
+// each is exactly its source.
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/BundledLevels.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/ToolRun.h"
 #include "tools/woolbix-tool/LevelText.h"
@@ -16,7 +18,9 @@ namespace {
 const std::filesystem::path kGameDir = WOOLBIX_GAME_DIR;
 const std::filesystem::path kSourceDir = WOOLBIX_LEVEL_SOURCE_DIR;
 
-std::string LevelName(int n) { return (n < 10 ? "level0" : "level") + std::to_string(n); }
+std::string LevelName(const std::string& prefix, int n) { return prefix + (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::vector<testing_support::BundledLevel> Levels() { return testing_support::BundledLevels(kGameDir, kSourceDir); }
 
 int Tool(const std::vector<std::string>& args, std::string& out, std::string& err) {
   const testing_support::Outcome o = testing_support::RunTool(args);
@@ -38,36 +42,59 @@ TEST(BundledLevelsTest, LevelListNamesSixteenLevelsWithCrLf) {
   const std::string list = testing_support::ReadFile(kGameDir / "levels.lst");
   std::string expected;
   for (int n = 1; n <= 16; ++n) {
-    expected += LevelName(n) + ".lvl\r\n";
-    EXPECT_TRUE(std::filesystem::is_regular_file(kGameDir / (LevelName(n) + ".lvl"))) << LevelName(n);
+    expected += LevelName("level", n) + ".lvl\r\n";
+    EXPECT_TRUE(std::filesystem::is_regular_file(kGameDir / (LevelName("level", n) + ".lvl"))) << LevelName("level", n);
   }
   EXPECT_EQ(list, expected);
 }
 
+TEST(BundledLevelsTest, NightListNamesTheNightLevelsInOrderWithCrLf) {
+  const std::string list = testing_support::ReadFile(kGameDir / "night.lst");
+  std::string expected;
+  for (int n = 1; n <= 16; ++n) {
+    const std::string name = LevelName("night", n);
+    if (!std::filesystem::exists(kSourceDir / "night" / (name + ".txt"))) continue;
+    expected += name + ".lvl\r\n";
+    EXPECT_TRUE(std::filesystem::is_regular_file(kGameDir / (name + ".lvl"))) << name;
+  }
+  EXPECT_EQ(list, expected);
+}
+
+// A graphics set is a campaign: the set's second line names its level list.
+TEST(BundledLevelsTest, EachSetNamesItsCampaignsList) {
+  const auto secondLine = [](const std::filesystem::path& set) {
+    const std::string text = testing_support::ReadFile(set);
+    const std::size_t from = text.find("\r\n") + 2;
+    return text.substr(from, text.find("\r\n", from) - from);
+  };
+  EXPECT_EQ(secondLine(kGameDir / "gfx.dat"), "levels.lst");
+  EXPECT_EQ(secondLine(kGameDir / "woolbix.wbx"), "levels.lst");
+  EXPECT_EQ(secondLine(kGameDir / "night.wbx"), "night.lst");
+}
+
 TEST(BundledLevelsTest, EveryLevelPassesCheck) {
   std::vector<std::string> args{"check"};
-  for (int n = 1; n <= 16; ++n) args.push_back((kGameDir / (LevelName(n) + ".lvl")).string());
+  for (const testing_support::BundledLevel& level : Levels()) args.push_back(level.file.string());
   std::string out;
   std::string err;
   EXPECT_EQ(Tool(args, out, err), 0) << err;
   EXPECT_EQ(err, "");
   std::size_t oks = 0;
   for (std::size_t at = out.find(": ok\n"); at != std::string::npos; at = out.find(": ok\n", at + 1)) ++oks;
-  EXPECT_EQ(oks, 16u) << out;
+  EXPECT_EQ(oks, args.size() - 1) << out;
   EXPECT_EQ(out.find("warning"), std::string::npos) << out;
   EXPECT_EQ(out.find("(no player cell"), std::string::npos) << out;
 }
 
 TEST(BundledLevelsTest, EveryLevelRoundTripsThroughItsText) {
   testing_support::TempDir dir;
-  for (int n = 1; n <= 16; ++n) {
-    const std::string name = LevelName(n);
-    SCOPED_TRACE(name);
-    const std::string level = (kGameDir / (name + ".lvl")).string();
+  for (const testing_support::BundledLevel& bundled : Levels()) {
+    SCOPED_TRACE(bundled.name);
+    const std::string level = bundled.file.string();
     std::string text;
     std::string err;
     ASSERT_EQ(Tool({"decompile", level}, text, err), 0) << err;
-    EXPECT_EQ(text, WithoutComments(testing_support::ReadFile(kSourceDir / (name + ".txt"))));
+    EXPECT_EQ(text, WithoutComments(testing_support::ReadFile(bundled.source)));
     testing_support::WriteFile(dir.path() / "again.txt", text);
     std::string out;
     ASSERT_EQ(Tool({"compile", dir / "again.txt", dir / "again.lvl"}, out, err), 0) << err;
@@ -92,9 +119,9 @@ std::vector<std::string> Rows(const std::string& text) {
 // door; the door stands right before the block.
 TEST(BundledLevelsTest, NoLaneOneCellWideLeadsFromADoorToABlock) {
   const auto open = [](char c) { return c != '#'; };
-  for (int n = 1; n <= 16; ++n) {
-    SCOPED_TRACE(LevelName(n));
-    const std::vector<std::string> rows = Rows(testing_support::ReadFile(kSourceDir / (LevelName(n) + ".txt")));
+  for (const testing_support::BundledLevel& level : Levels()) {
+    SCOPED_TRACE(level.name);
+    const std::vector<std::string> rows = Rows(testing_support::ReadFile(level.source));
     ASSERT_EQ(rows.size(), 51u);
     const auto at = [&rows](int x, int y) { return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; };
     for (int y = 1; y < 50; ++y)

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/BundledLevels.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBundledLevels = 16;
-
 struct Solution {
-  std::string level;  // "level01"
+  std::string level;  // "level01", "night01"
   std::string clock;
 };
 
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Recorded, BundledLevel, testing::ValuesIn(RecordedSolut
 
 TEST(BundledLevels, EachHasARecordedWin) {
   const std::vector<Solution> solutions = RecordedSolutions();
-  for (int n = 1; n <= kBundledLevels; ++n) {
-    const std::string name = (n < 10 ? "level0" : "level") + std::to_string(n);
+  for (const testing_support::BundledLevel& level : testing_support::BundledLevels(WOOLBIX_GAME_DIR, {})) {
+    const std::string& name = level.name;
     int entries = 0;
     for (const Solution& s : solutions) entries += s.level == name ? 1 : 0;
     EXPECT_EQ(entries, 1) << name << " in clocks.txt";

@@ -6,11 +6,19 @@
 # view-limited player has not ended after 2400 ticks (20 minutes) counts as
 # unfinished.
 #
-#   tools/solver/measure-levels.sh BUILD_DIR [levelNN ...]
+#   tools/solver/measure-levels.sh BUILD_DIR [LEVEL ...]
+#
+# LEVEL is a level's name in the game folder (level06, night03); with none
+# named, every level of both campaigns is measured.
 set -euo pipefail
 
+# Both campaigns' levels, as their level lists name them: level01 ... night16.
+bundled_levels() {
+  cat "$build/game/levels.lst" "$build/game/night.lst" | tr -d '\r' | sed 's/\.lvl$//'
+}
+
 if [ $# -lt 1 ]; then
-  echo "usage: $0 BUILD_DIR [levelNN ...]" >&2
+  echo "usage: $0 BUILD_DIR [LEVEL ...]" >&2
   exit 2
 fi
 build=$(cd "$1" && pwd)
@@ -18,7 +26,7 @@ shift
 tool=$build/tools/woolbix-tool/woolbix-tool
 tries=${MEASURE_TRIES:-50}
 threads=${SOLVE_THREADS:-4}
-[ $# -gt 0 ] || set -- $(for n in $(seq -w 1 16); do echo "level$n"; done)
+[ $# -gt 0 ] || set -- $(bundled_levels)
 
 echo "| Level | Player | Won | Ticks, median | Ticks, longest | After the quota, median | Full table | Unfinished |"
 echo "|---|---|---|---|---|---|---|---|"

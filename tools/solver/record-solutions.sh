@@ -4,14 +4,20 @@
 # rate over 50 clocks (WIN_RATE_TRIES, 0 for none) as rows of the table in
 # docs/levels.md.
 #
-#   tools/solver/record-solutions.sh BUILD_DIR [levelNN ...]
+#   tools/solver/record-solutions.sh BUILD_DIR [LEVEL ...]
 #
-# With no level named, all sixteen are recorded. Run it after changing a
+# LEVEL is a level's name in the game folder: level06, night03. With none
+# named, every level of both campaigns is recorded. Run it after changing a
 # level: its old script no longer wins it.
 set -euo pipefail
 
+# Both campaigns' levels, as their level lists name them: level01 ... night16.
+bundled_levels() {
+  cat "$build/game/levels.lst" "$build/game/night.lst" | tr -d '\r' | sed 's/\.lvl$//'
+}
+
 if [ $# -lt 1 ]; then
-  echo "usage: $0 BUILD_DIR [levelNN ...]" >&2
+  echo "usage: $0 BUILD_DIR [LEVEL ...]" >&2
   exit 2
 fi
 build=$(cd "$1" && pwd)
@@ -23,7 +29,7 @@ clocks=$solutions/clocks.txt
 tries=${WIN_RATE_TRIES:-50}
 
 if [ $# -eq 0 ]; then
-  set -- $(for n in $(seq -w 1 16); do echo "level$n"; done)
+  set -- $(bundled_levels)
 fi
 
 for level in "$@"; do

@@ -484,6 +484,12 @@ TEST_F(FillScreenTest, FullScreenFillsTheScreenSharplyAndTheControlsStayReal) {
   form->PasswordBox->selectAll();
   QTest::keyClicks(form->PasswordBox, "yak");
   EXPECT_EQ(form->PasswordBox->text(), "yak");
+  // A right click there brings up the box's own menu, as outside full screen.
+  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, seen(form->PasswordBox, QPointF(5, 5)));
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->parentWidget(), form->PasswordBox);
+  menu->close();
   QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, seen(form->aboutbutton, QPointF(20, 10)));
   EXPECT_EQ(Visible(), kAboutScreen);
 
