@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -59,6 +60,8 @@ EditorWindow::EditorWindow(platform::MessageBoxes& boxes, std::string setFile)
   ChooseSet(setFile_);
   ShowLevel();
   resize(1000, 760);
+  // The verdict's room is what it needs; the rest is the level's.
+  resizeDocks({findChild<QDockWidget*>(QStringLiteral("verdictDock"))}, {1}, Qt::Vertical);
 }
 
 EditorWindow::~EditorWindow() {
@@ -107,6 +110,7 @@ void EditorWindow::SetUpActions() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->addAction(QStringLiteral("Zoom &in"), QKeySequence::ZoomIn, this, [this] { Zoom(1); });
   view->addAction(QStringLiteral("Zoom &out"), QKeySequence::ZoomOut, this, [this] { Zoom(-1); });
+  view->addAction(QStringLiteral("Zoom to &fit"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { ZoomToFit(); });
 }
 
 void EditorWindow::SetUpPalette() {
@@ -320,8 +324,19 @@ void EditorWindow::ShowTitle() {
 }
 
 void EditorWindow::Zoom(int steps) {
-  canvas_->SetZoom(canvas_->Zoom() + steps);
-  statusBar()->showMessage(QStringLiteral("Zoom %1x").arg(canvas_->Zoom()), 2000);
+  canvas_->SetCellPixels(StepZoom(canvas_->CellPixels(), steps));
+  ShowZoom();
+}
+
+// The room the scroll bars would take is the level's once it fits.
+void EditorWindow::ZoomToFit() {
+  canvas_->SetCellPixels(FitZoom(scroll_->maximumViewportSize()));
+  ShowZoom();
+}
+
+void EditorWindow::ShowZoom() {
+  statusBar()->showMessage(
+      QStringLiteral("Zoom %1 (%2-pixel cells)").arg(ZoomName(canvas_->CellPixels())).arg(canvas_->CellPixels()), 2000);
 }
 
 void EditorWindow::NewLevel() {
@@ -412,6 +427,15 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
   else
     event->ignore();
+}
+
+// The first zoom is chosen for the room the window's first size gives the
+// level, which only its layout on the screen knows.
+void EditorWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  canvas_->SetCellPixels(OpeningZoom(scroll_->maximumViewportSize()));
 }
 
 void EditorWindow::Fail(const std::exception& error) { errorReport_.Report(this, error); }
