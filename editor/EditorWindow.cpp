@@ -1,5 +1,6 @@
 #include "editor/EditorWindow.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QToolBar>
@@ -59,6 +61,8 @@ EditorWindow::EditorWindow(platform::MessageBoxes& boxes, std::string setFile)
   connect(&undo_, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
   ChooseSet(setFile_);
   ShowLevel();
+  // Made at once, so that its first message takes no room from a level that fitted.
+  statusBar();
   resize(1000, 760);
   // The verdict's room is what it needs; the rest is the level's.
   resizeDocks({findChild<QDockWidget*>(QStringLiteral("verdictDock"))}, {1}, Qt::Vertical);
@@ -323,14 +327,21 @@ void EditorWindow::ShowTitle() {
   setWindowModified(!undo_.isClean());
 }
 
-void EditorWindow::Zoom(int steps) {
-  canvas_->SetCellPixels(StepZoom(canvas_->CellPixels(), steps));
-  ShowZoom();
-}
+void EditorWindow::Zoom(int steps) { SetZoom(StepZoom(canvas_->CellPixels(), steps)); }
 
 // The room the scroll bars would take is the level's once it fits.
-void EditorWindow::ZoomToFit() {
-  canvas_->SetCellPixels(FitZoom(scroll_->maximumViewportSize()));
+void EditorWindow::ZoomToFit() { SetZoom(FitZoom(scroll_->maximumViewportSize())); }
+
+// The cell at the middle of what the view shows of the level stays there.
+void EditorWindow::SetZoom(int cellPixels) {
+  QScrollBar* across = scroll_->horizontalScrollBar();
+  QScrollBar* down = scroll_->verticalScrollBar();
+  const QRect shown = QRect(QPoint(across->value(), down->value()), scroll_->viewport()->size()) & canvas_->rect();
+  const QPointF cells = QRectF(shown).center() / canvas_->CellPixels();
+  canvas_->SetCellPixels(cellPixels);
+  const QPointF middle = cells * canvas_->CellPixels();
+  across->setValue(static_cast<int>(std::lround(middle.x() - scroll_->viewport()->width() / 2.0)));
+  down->setValue(static_cast<int>(std::lround(middle.y() - scroll_->viewport()->height() / 2.0)));
   ShowZoom();
 }
 

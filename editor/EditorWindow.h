@@ -88,6 +88,7 @@ class EditorWindow final : public QMainWindow {
   void PickFinding();
   void Zoom(int steps);
   void ZoomToFit();
+  void SetZoom(int cellPixels);
   void ShowZoom();
   void OpenChosen();
   bool SaveChosen();

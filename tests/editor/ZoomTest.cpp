@@ -88,7 +88,8 @@ int Distance(QRgb a, QRgb b) {
 }
 
 TEST_F(EditorTest, TheWindowOpensWithTheWholeLevelInView) {
-  const QSize room = window().findChild<QScrollArea*>(QStringLiteral("scroll"))->maximumViewportSize();
+  const QScrollArea* scroll = window().findChild<QScrollArea*>(QStringLiteral("scroll"));
+  const QSize room = scroll->maximumViewportSize();
   const int cell = window().Canvas()->CellPixels();
   EXPECT_EQ(cell, editor::OpeningZoom(room));
   EXPECT_LE(editor::kSide * cell, std::min(room.width(), room.height()));
@@ -98,6 +99,9 @@ TEST_F(EditorTest, TheWindowOpensWithTheWholeLevelInView) {
   QTest::keyClick(&window(), Qt::Key_Plus, Qt::ControlModifier);
   QTest::keyClick(&window(), Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(window().Canvas()->CellPixels(), 15);
+  // The middle of the level stays in the middle of the view.
+  const QPoint middle = window().Canvas()->mapTo(scroll->viewport(), window().Canvas()->CellRect({25, 25}).center());
+  EXPECT_LE((middle - scroll->viewport()->rect().center()).manhattanLength(), 15);
   QTest::keyClick(&window(), Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(window().Canvas()->CellPixels(), 10);
   QTest::keyClick(&window(), Qt::Key_0, Qt::ControlModifier);
