@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   window.show();
   if (!QTest::qWaitForWindowExposed(&window) || !window.OpenLevel(argv[2])) return 1;
   Save(window, out, "1-level");
-  window.FindingList()->setCurrentRow(0);
+  if (!window.Findings().empty()) window.FindingList()->setCurrentRow(0);
   // The zoom keys reach only the active window, which no window manager may have made it.
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) return 1;
