@@ -1,14 +1,18 @@
 // The searches for one cell or one code must find exactly the way the
 // general goal test finds, cell for cell, since the players' games hang on
-// the first move of each way; that includes cells no way leads to.
+// the first move of each way; that includes cells no way leads to. The
+// same holds of searches answered out of a cache.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/solver/Pictures.h"
 #include "tests/support/LevelBuilder.h"
 #include "tools/solver/PathFinder.h"
+#include "tools/solver/RouteCache.h"
 
 namespace {
 
@@ -79,6 +83,73 @@ TEST(PathFinderRoutes, PastTheCheapestLeaveOutWaysDearerThanAsked) {
   EXPECT_TRUE(none.routes.empty());
   EXPECT_TRUE(none.other.found);
   EXPECT_EQ(none.other.first, solver::kLeft);
+}
+
+}  // namespace
+
+namespace {
+
+void ExpectSameRoutes(const solver::RoutesElse& kept, const solver::RoutesElse& fresh, const std::string& where) {
+  ASSERT_EQ(kept.routes.size(), fresh.routes.size()) << where;
+  for (std::size_t i = 0; i < kept.routes.size(); ++i) ExpectSame(kept.routes[i], fresh.routes[i], where);
+  ExpectSame(kept.other, fresh.other, where + ", the other goal");
+}
+
+std::vector<std::pair<int, int>> FirstVisits(const rules::GameState& s, std::size_t most,
+                                             const solver::PathCosts& costs, solver::RouteCache* cache) {
+  std::vector<std::pair<int, int>> seen;
+  solver::VisitByCost(
+      s,
+      [&](solver::Cell c, int cost) {
+        seen.emplace_back(c.x * 100 + c.y, cost);
+        return seen.size() < most;
+      },
+      costs, cache);
+  return seen;
+}
+
+// One cache kept over a level that changes a few cells at a time, under
+// and round the player, beside blocks, with keys in hand or not: every
+// answer must be the one a fresh search gives.
+TEST(PathFinderCache, AnswersAsAFreshSearchWhateverChanged) {
+  testing_support::TempDir dir;
+  const std::string level = dir / "level.lvl";
+  const std::vector<std::string> rows = {"###########", "#@..D.s..k#", "#.B.#..S..#", "#..s#B.#..#",
+                                         "#k..D..B.s#", "#.S....#..#", "###########"};
+  Picture(1, rows).WriteTo(level);
+  rules::GameState s = solver::StartSimulation(level, 0).State;
+  const int wide = static_cast<int>(rows[0].size());
+  const int high = static_cast<int>(rows.size());
+  const std::vector<solver::Cell> stands = {{1, 1}, {3, 2}, {6, 4}, {8, 3}};
+  constexpr std::uint8_t kCodes[] = {rules::Empty, rules::Empty, rules::Empty, rules::Sheep,        rules::Snail,
+                                     rules::Wall,  rules::Door,  rules::Key,   rules::PushableBlock};
+  const solver::PathCosts patient{1, 12, 2, 20};
+  std::mt19937 random(7);
+  const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  solver::RouteCache cache;
+  for (int round = 0; round < 150; ++round) {
+    const std::string where = "round " + std::to_string(round);
+    for (int changes = 1 + below(3); changes > 0; --changes)
+      s.Grid(1 + below(wide - 2), 1 + below(high - 2)) = kCodes[below(static_cast<int>(std::size(kCodes)))];
+    const solver::Cell stand = stands[static_cast<std::size_t>(below(static_cast<int>(stands.size())))];
+    s.Grid(s.PlayerX, s.PlayerY) = rules::Empty;
+    s.PlayerX = static_cast<std::uint8_t>(stand.x);
+    s.PlayerY = static_cast<std::uint8_t>(stand.y);
+    s.Grid(stand.x, stand.y) = rules::Player;
+    s.KeysHeld = static_cast<std::uint8_t>(below(3));
+    for (int x = -1; x <= wide; ++x)
+      for (int y = -1; y <= high; ++y)
+        ExpectSame(solver::FindRoute(s, {x, y}, {}, &cache), solver::FindRoute(s, {x, y}),
+                   where + " to " + std::to_string(x) + "," + std::to_string(y));
+    for (const int dearest : {20, -1})
+      ExpectSameRoutes(solver::FindRoutesElse(s, rules::Sheep, 4, 12, dearest, rules::Key, {}, &cache),
+                       solver::FindRoutesElse(s, rules::Sheep, 4, 12, dearest, rules::Key), where);
+    for (const solver::PathCosts& costs : {solver::PathCosts{}, patient}) {
+      EXPECT_EQ(solver::AllDistances(s, costs, &cache).cost, solver::AllDistances(s, costs).cost) << where;
+      const std::size_t most = 1 + static_cast<std::size_t>(below(30));
+      EXPECT_EQ(FirstVisits(s, most, costs, &cache), FirstVisits(s, most, costs, nullptr)) << where;
+    }
+  }
 }
 
 }  // namespace

@@ -84,9 +84,9 @@ std::optional<Plan> PushInto(const rules::GameState& s, Cell target, Action push
   return PushPlan(stand, push, pushes);
 }
 
-std::vector<Plan> CandidatePlans(const Simulation& sim, const CandidateLimits& limits) {
+std::vector<Plan> CandidatePlans(const Simulation& sim, const CandidateLimits& limits, RouteCache* cache) {
   const rules::GameState& s = sim.State;
-  const DistanceMap d = AllDistances(s);
+  const DistanceMap d = AllDistances(s, {}, cache);
   std::vector<Plan> plans{ChasePlan()};
   AddSheep(s, d, limits.sheep, plans);
   AddCells(s, d, rules::FreezerTile, limits.freezers, plans);

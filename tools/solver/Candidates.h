@@ -26,6 +26,7 @@ struct CandidateLimits {
 // cells, at most `reach` of them; none where no block stands so in line.
 std::optional<Plan> PushInto(const rules::GameState& state, Cell target, Action push, int reach);
 
-std::vector<Plan> CandidatePlans(const Simulation& sim, const CandidateLimits& limits = {});
+std::vector<Plan> CandidatePlans(const Simulation& sim, const CandidateLimits& limits = {},
+                                 RouteCache* cache = nullptr);
 
 }  // namespace solver

@@ -75,25 +75,28 @@ CellSet LiveSheepCells(const rules::GameState& s) {
 // The cost of the cheapest way to any cell of `goals` (kUnreachable with
 // none), for each set; the search stops once every set has one.
 template <std::size_t N>
-std::array<int, N> Cheapest(const rules::GameState& s, const std::array<const CellSet*, N>& goals) {
+std::array<int, N> Cheapest(const rules::GameState& s, const std::array<const CellSet*, N>& goals, RouteCache* cache) {
   std::array<int, N> cost;
   cost.fill(kUnreachable);
   std::size_t left = 0;
   for (const CellSet* g : goals) left += g->Count() > 0 ? 1 : 0;
   if (left == 0) return cost;
-  VisitByCost(s, [&](Cell c, int d) {
-    for (std::size_t i = 0; i < N; ++i)
-      if (cost[i] == kUnreachable && goals[i]->Has(c)) {
-        cost[i] = d;
-        --left;
-      }
-    return left > 0;
-  });
+  VisitByCost(
+      s,
+      [&](Cell c, int d) {
+        for (std::size_t i = 0; i < N; ++i)
+          if (cost[i] == kUnreachable && goals[i]->Has(c)) {
+            cost[i] = d;
+            --left;
+          }
+        return left > 0;
+      },
+      {}, cache);
   return cost;
 }
 
 // Which of `goals` the player can get to with `costs`; the search stops once all are reached.
-CellSet Reached(const rules::GameState& s, const CellSet& goals, const PathCosts& costs) {
+CellSet Reached(const rules::GameState& s, const CellSet& goals, const PathCosts& costs, RouteCache* cache) {
   CellSet reached;
   if (goals.Count() == 0) return reached;
   VisitByCost(
@@ -102,16 +105,16 @@ CellSet Reached(const rules::GameState& s, const CellSet& goals, const PathCosts
         if (goals.Has(c)) reached.Add(c);
         return reached.Count() < goals.Count();
       },
-      costs);
+      costs, cache);
   return reached;
 }
 
 // `nearest`: how near the nearest sheep is, the way the chase goes; whether
 // a sheep can be had at all is told also past snails that may move aside
 // some day.
-Supply CountSupply(const rules::GameState& s, const CellSet& sheep, int nearest) {
+Supply CountSupply(const rules::GameState& s, const CellSet& sheep, int nearest, RouteCache* cache) {
   const SnailSteps snails = StepsOfSnails(s);
-  const CellSet patient = Reached(s, sheep, kPatientWays);
+  const CellSet patient = Reached(s, sheep, kPatientWays, cache);
   Supply supply;
   supply.nearest = nearest;
   for (int i = 1; i <= s.SheepCount; ++i) {
@@ -161,7 +164,7 @@ bool GeneratorBreeds(const rules::GameState& s) {
   return false;
 }
 
-double Evaluate(const Simulation& sim) {
+double Evaluate(const Simulation& sim, RouteCache* cache) {
   const rules::GameState& s = sim.State;
   if (LevelOver(sim)) return LevelWon(sim) ? kWon - sim.Ticks : kLost + s.SheepEaten;
   const int need = s.SheepNeeded - s.SheepEaten;
@@ -170,10 +173,10 @@ double Evaluate(const Simulation& sim) {
   if (need <= 0) {
     const bool breeds = GeneratorBreeds(s);
     const CellSet stands = breeds ? ShutdownStands(s) : CellSet{};
-    const auto [nearest, steps] = Cheapest<2>(s, {&sheep, &stands});
+    const auto [nearest, steps] = Cheapest<2>(s, {&sheep, &stands}, cache);
     return kEaten * 1000 - kSafeSheep * LiveSheep(s) + (breeds ? BreedingTerm(steps) : 0) + NearestTerm(nearest);
   }
-  const Supply supply = CountSupply(s, sheep, Cheapest<1>(s, {&sheep})[0]);
+  const Supply supply = CountSupply(s, sheep, Cheapest<1>(s, {&sheep}, cache)[0], cache);
   const int live = supply.safe + supply.atRisk + supply.outOfReach;
   if (live < need && !GeneratorBreeds(s)) return kDoomed + kEaten * s.SheepEaten;
   const int inReach = supply.safe + supply.atRisk;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "tools/solver/RouteCache.h"
+
 namespace solver {
 
 namespace {
@@ -36,8 +38,6 @@ struct Node {
   std::uint16_t at;
   std::uint8_t keys;
   std::uint8_t first;  // the first move, as its place in kMoves
-  Action First() const { return kMoves[first]; }
-  Cell Where() const { return {at / kRow + rules::Grid::kLow, at % kRow + rules::Grid::kLow}; }
 };
 
 // The moves in the order of kMoves, as steps.
@@ -211,6 +211,158 @@ struct Search {
 
 namespace {
 
+// What a step reads of a cell is the kind of cell it takes it for; the
+// rules' own test of the player's first steps, and a push, read codes.
+enum ReadKind : std::uint8_t { kOpenGround, kSnailKind, kBarrier, kDoorKind, kKeyKind, kBlockKind };
+constexpr std::array<std::uint8_t, 256> kReadKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  kinds[rules::Snail] = kSnailKind;
+  kinds[rules::Wall] = kBarrier;
+  kinds[rules::SheepGenerator] = kBarrier;
+  kinds[rules::Door] = kDoorKind;
+  kinds[rules::Key] = kKeyKind;
+  kinds[rules::PushableBlock] = kBlockKind;
+  return kinds;
+}();
+
+// Whether the player's first steps read the same in `now` as in `then`.
+bool FirstStepsReadSame(const std::uint8_t* now, const std::uint8_t* then, int player) {
+  for (const int step : {-1, 1, -kRow, kRow}) {
+    const int to = player + step;
+    if (now[to] != then[to]) return false;
+    if (then[to] == rules::PushableBlock &&
+        (now[to + step] != then[to + step] || now[to + 2 * step] != then[to + 2 * step]))
+      return false;
+  }
+  return true;
+}
+
+constexpr std::uint16_t kNotStepped = 0xffff;
+constexpr std::size_t kAllGood = std::numeric_limits<std::size_t>::max();
+
+// The first of the kept search's steps, counted by the cell it stepped
+// from, that reads differently in `now`; kAllGood when none does. The cells
+// that differ are few, so the level is compared eight cells at a time.
+std::size_t FirstChangedStep(const std::uint8_t* now, const RouteCache::Kept& kept) {
+  const std::uint8_t* then = kept.grid.data();
+  const std::uint16_t* stepped = kept.firstStep.data();
+  std::size_t first = kAllGood;
+  const auto steppedFrom = [&](int at) {
+    if (at >= 0 && at < kCells && stepped[at] != kNotStepped) first = std::min<std::size_t>(first, stepped[at]);
+  };
+  const auto changed = [&](int at) {
+    if (kInLevel[static_cast<std::size_t>(at)] && kReadKinds[now[at]] != kReadKinds[then[at]])
+      for (const int step : {-1, 1, -kRow, kRow}) steppedFrom(at + step);
+    // A push reads the two cells beyond the block by their codes.
+    for (const int step : {-1, 1, -kRow, kRow})
+      for (const int beyond : {1, 2}) {
+        const int block = at - beyond * step;
+        if (block >= 0 && block < kCells && kInLevel[static_cast<std::size_t>(block)] &&
+            then[block] == rules::PushableBlock)
+          steppedFrom(block - step);
+      }
+  };
+  int at = 0;
+  for (; at + 8 <= kCells; at += 8) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, now + at, 8);
+    std::memcpy(&b, then + at, 8);
+    if (a == b) continue;
+    for (int i = at; i < at + 8; ++i)
+      if (now[i] != then[i]) changed(i);
+  }
+  for (; at < kCells; ++at)
+    if (now[at] != then[at]) changed(at);
+  return first;
+}
+
+// The search's question, all it goes by besides the cells it reads.
+std::uint64_t QuestionOf(const rules::GameState& state, const PathCosts& costs, bool pickUpKeys) {
+  const auto byte = [](int v) { return std::uint64_t{static_cast<std::uint8_t>(v)}; };
+  return std::uint64_t{At(state.PlayerX, state.PlayerY)} | byte(state.KeysHeld) << 16 |
+         std::uint64_t{pickUpKeys} << 24 | byte(costs.step) << 32 | byte(costs.door) << 40 | byte(costs.block) << 48 |
+         byte(costs.snail) << 56;
+}
+
+// A question tells costs apart only as far as a step may cost.
+bool Askable(const PathCosts& costs) {
+  const auto fits = [](int cost) { return cost >= -1 && cost < 32; };
+  return fits(costs.step) && fits(costs.door) && fits(costs.block) && fits(costs.snail);
+}
+
+// Forgetting costs only time.
+constexpr std::size_t kMostBytesHeld = std::size_t{96} << 20;
+
+std::size_t BytesOf(const RouteCache::Kept& kept) {
+  return kept.grid.size() + kept.firstStep.size() * sizeof(std::uint16_t) + kept.pops.size() * sizeof(RouteCache::Pop);
+}
+
+// Shows `ask` the cells a search comes to, in its order, each with the first
+// move and cost of the way to it there, until `ask` wants no more. With a
+// cache, what the kept search came to while it read the same is shown
+// without a search. Returns whether picking keys up could take the search
+// further, told only when it came to every cell it could.
+template <typename Asker>
+bool Traced(const rules::GameState& state, const PathCosts& costs, bool pickUpKeys, RouteCache* cache, Asker& ask) {
+  const std::uint8_t* cells = state.Grid.cells.data();
+  RouteCache::Kept* kept = cache != nullptr && Askable(costs) ? &cache->kept[QuestionOf(state, costs, pickUpKeys)]
+                                                              : nullptr;
+  std::size_t shown = 0;
+  if (kept != nullptr && !kept->grid.empty() &&
+      FirstStepsReadSame(cells, kept->grid.data(), At(state.PlayerX, state.PlayerY))) {
+    // Each cell comes by the steps from those before it.
+    const std::size_t changed = FirstChangedStep(cells, *kept);
+    const std::vector<RouteCache::Pop>& pops = kept->pops;
+    const std::size_t good = changed == kAllGood ? pops.size() : std::min(pops.size(), changed + 1);
+    for (; shown < good; ++shown)
+      if (!ask(pops[shown], cells)) return false;
+    if (changed == kAllGood && kept->complete) return kept->keysWouldHelp;
+  }
+  // The search comes to the cells shown again, the same way.
+  std::vector<RouteCache::Pop>* pops = kept != nullptr ? &cache->pops : nullptr;
+  if (pops != nullptr) pops->clear();
+  Search search(state, costs, pickUpKeys);
+  search.Start();
+  Node n{};
+  bool stopped = false;
+  for (std::size_t i = 0; search.Next(n); ++i) {
+    // Field by field: a copy of the whole would wait on the stores of its parts.
+    RouteCache::Pop here;
+    RouteCache::Pop& pop = pops != nullptr ? pops->emplace_back() : here;
+    pop.at = n.at;
+    pop.first = n.first;
+    pop.cost = n.cost;
+    if (i >= shown && !ask(pop, cells)) {
+      stopped = true;
+      break;
+    }
+    search.Expand(n);
+  }
+  if (kept != nullptr) {
+    cache->bytes -= BytesOf(*kept);
+    kept->grid.assign(cells, cells + kCells);
+    kept->pops.swap(*pops);
+    kept->complete = !stopped;
+    kept->firstStep.assign(kCells, kNotStepped);
+    const std::size_t steps = stopped ? kept->pops.size() - 1 : kept->pops.size();
+    for (std::size_t i = steps; i-- > 0;) kept->firstStep[kept->pops[i].at] = static_cast<std::uint16_t>(i);
+    kept->keysWouldHelp = search.KeysWouldHelp();
+    cache->bytes += BytesOf(*kept);
+    if (cache->bytes > kMostBytesHeld) {
+      cache->kept.clear();
+      cache->bytes = 0;
+    }
+  }
+  return search.KeysWouldHelp();
+}
+
+Cell CellAt(int at) { return {at / kRow + rules::Grid::kLow, at % kRow + rules::Grid::kLow}; }
+
+}  // namespace
+
+namespace {
+
 // What a search that found no goal tells of the level: whether picking keys
 // up could take a search further, and where a search for another goal, the
 // first cell it came to that passes another test, would have ended.
@@ -219,71 +371,78 @@ struct Sweep {
   Route other;
 };
 
-// Goal tests: a cell holding a code, read straight from the search's grid,
-// or any test of a cell.
+// Goal tests: a cell holding a code, read straight from the grid, or any
+// test of a cell.
 struct HoldsCode {
   std::uint8_t code;
   bool operator()(const rules::GameState& s, Cell c) const { return s.Grid(c.x, c.y) == code; }
-  bool operator()(const Search& search, const Node& n) const { return search.cells[n.at] == code; }
+  bool operator()(const std::uint8_t* cells, int at) const { return cells[at] == code; }
 };
 struct IsCell {
   Cell goal;
   std::uint16_t at;
   explicit IsCell(Cell c) : goal(c), at(At(c.x, c.y)) {}
   bool operator()(const rules::GameState&, Cell c) const { return c == goal; }
-  bool operator()(const Search&, const Node& n) const { return n.at == at; }
+  bool operator()(const std::uint8_t*, int cell) const { return cell == at; }
 };
 struct PassesTest {
   const GoalTest& test;
   bool operator()(const rules::GameState&, Cell c) const { return test(c); }
-  bool operator()(const Search&, const Node& n) const { return test(n.Where()); }
+  bool operator()(const std::uint8_t*, int at) const { return test(CellAt(at)); }
 };
+
+Route RouteOf(const RouteCache::Pop& pop) { return {true, kMoves[pop.first], pop.cost, CellAt(pop.at)}; }
 
 template <typename Goal>
 Route FirstRoute(const rules::GameState& state, const Goal& isGoal, const PathCosts& costs, bool pickUpKeys,
-                 bool& keysWouldHelp) {
-  Search search(state, costs, pickUpKeys);
-  search.Start();
-  Node n{};
-  while (search.Next(n)) {
-    if (isGoal(search, n)) return {true, n.First(), n.cost, n.Where()};
-    // A sheep is eaten on entering its cell, so a way through it is a way like any other.
-    search.Expand(n);
-  }
-  keysWouldHelp = search.KeysWouldHelp();
-  return {};
+                 bool& keysWouldHelp, RouteCache* cache) {
+  Route found;
+  // A sheep is eaten on entering its cell, so a way through it is a way like any other.
+  const auto ask = [&](const RouteCache::Pop& pop, const std::uint8_t* cells) {
+    if (!isGoal(cells, pop.at)) return true;
+    found = RouteOf(pop);
+    return false;
+  };
+  const bool wouldHelp = Traced(state, costs, pickUpKeys, cache, ask);
+  if (!found.found) keysWouldHelp = wouldHelp;
+  return found;
 }
 
 // Most goals are in reach with the keys in hand; only when none is does
 // the search pick up keys on the way, which costs it a layer a key.
 template <typename Goal>
-Route RouteTo(const rules::GameState& state, const Goal& isGoal, const PathCosts& costs) {
+Route RouteTo(const rules::GameState& state, const Goal& isGoal, const PathCosts& costs, RouteCache* cache = nullptr) {
   const Cell player{state.PlayerX, state.PlayerY};
   if (isGoal(state, player)) return {true, kWait, 0, player};
   bool keysWouldHelp = false;
-  const Route r = FirstRoute(state, isGoal, costs, false, keysWouldHelp);
-  return r.found || !keysWouldHelp ? r : FirstRoute(state, isGoal, costs, true, keysWouldHelp);
+  const Route r = FirstRoute(state, isGoal, costs, false, keysWouldHelp, cache);
+  return r.found || !keysWouldHelp ? r : FirstRoute(state, isGoal, costs, true, keysWouldHelp, cache);
 }
 
 template <typename Goal, typename Other>
 std::vector<Route> Routes(const rules::GameState& state, const Goal& isGoal, int most, int slack, int dearest,
-                          const PathCosts& costs, bool pickUpKeys, const Other* other, Sweep& sweep) {
+                          const PathCosts& costs, bool pickUpKeys, const Other* other, Sweep& sweep,
+                          RouteCache* cache) {
   std::vector<Route> routes;
-  Search search(state, costs, pickUpKeys);
-  search.Start();
-  Node n{};
-  while (static_cast<int>(routes.size()) < most && search.Next(n)) {
-    if (!routes.empty() && (n.cost > routes.front().cost + slack || n.cost > dearest)) break;
-    if (isGoal(search, n)) {
-      const Cell at = n.Where();
-      if (std::none_of(routes.begin(), routes.end(), [at](const Route& r) { return r.goal == at; }))
-        routes.push_back({true, n.First(), n.cost, at});
-    }
-    if (other != nullptr && !sweep.other.found && (*other)(search, n))
-      sweep.other = {true, n.First(), n.cost, n.Where()};
-    search.Expand(n);
+  if (most <= 0) {
+    // No way is wanted: the search only starts.
+    Search search(state, costs, pickUpKeys);
+    search.Start();
+    sweep.keysWouldHelp = search.KeysWouldHelp();
+    return routes;
   }
-  sweep.keysWouldHelp = search.KeysWouldHelp();
+  const auto ask = [&](const RouteCache::Pop& pop, const std::uint8_t* cells) {
+    if (!routes.empty() && (pop.cost > routes.front().cost + slack || pop.cost > dearest)) return false;
+    if (isGoal(cells, pop.at)) {
+      const Cell at = CellAt(pop.at);
+      if (std::none_of(routes.begin(), routes.end(), [at](const Route& r) { return r.goal == at; }))
+        routes.push_back(RouteOf(pop));
+    }
+    if (other != nullptr && !sweep.other.found && (*other)(cells, pop.at)) sweep.other = RouteOf(pop);
+    return static_cast<int>(routes.size()) < most;
+  };
+  // Found ways or not, the search came to every cell it could.
+  sweep.keysWouldHelp = Traced(state, costs, pickUpKeys, cache, ask);
   return routes;
 }
 
@@ -303,20 +462,20 @@ bool AnyInLevel(const rules::GameState& state, const HoldsCode& holds) {
 
 template <typename Goal, typename Other>
 RoutesElse RoutesOrOther(const rules::GameState& state, const Goal& isGoal, int most, int slack, int dearest,
-                         const Other* other, const PathCosts& costs) {
+                         const Other* other, const PathCosts& costs, RouteCache* cache) {
   const Cell player{state.PlayerX, state.PlayerY};
   const Route here{true, kWait, 0, player};
   if (isGoal(state, player)) return {{here}, {}};
   // No search finds a goal the level does not hold, nor picking keys up.
   if (!AnyInLevel(state, isGoal)) {
     if (other == nullptr || !AnyInLevel(state, *other)) return {};
-    return {{}, RouteTo(state, *other, costs)};
+    return {{}, RouteTo(state, *other, costs, cache)};
   }
   Sweep inHand;
-  std::vector<Route> routes = Routes(state, isGoal, most, slack, dearest, costs, false, other, inHand);
+  std::vector<Route> routes = Routes(state, isGoal, most, slack, dearest, costs, false, other, inHand, cache);
   if (!routes.empty()) return {routes, {}};
   Sweep pickingUp = inHand;
-  if (inHand.keysWouldHelp) routes = Routes(state, isGoal, most, slack, dearest, costs, true, other, pickingUp);
+  if (inHand.keysWouldHelp) routes = Routes(state, isGoal, most, slack, dearest, costs, true, other, pickingUp, cache);
   if (!routes.empty() || other == nullptr) return {routes, {}};
   if ((*other)(state, player)) return {{}, here};
   return {{}, inHand.other.found ? inHand.other : pickingUp.other};
@@ -328,12 +487,12 @@ Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const Pat
   return RouteTo(state, PassesTest{isGoal}, costs);
 }
 
-Route FindRoute(const rules::GameState& state, Cell goal, const PathCosts& costs) {
+Route FindRoute(const rules::GameState& state, Cell goal, const PathCosts& costs, RouteCache* cache) {
   // No way leads out of the level, nor into a wall.
   if (goal.x < 0 || goal.y < 0 || goal.x >= kSide || goal.y >= kSide) return {};
   const std::uint8_t code = state.Grid(goal.x, goal.y);
   if (code == rules::Wall || code == rules::SheepGenerator) return {};
-  return RouteTo(state, IsCell{goal}, costs);
+  return RouteTo(state, IsCell{goal}, costs, cache);
 }
 
 Route FindRoute(const rules::GameState& state, std::uint8_t goal, const PathCosts& costs) {
@@ -343,38 +502,34 @@ Route FindRoute(const rules::GameState& state, std::uint8_t goal, const PathCost
 std::vector<Route> FindRoutes(const rules::GameState& state, const GoalTest& isGoal, int most, int slack,
                               const PathCosts& costs) {
   return RoutesOrOther(state, PassesTest{isGoal}, most, slack, std::numeric_limits<int>::max(),
-                       static_cast<const PassesTest*>(nullptr), costs)
+                       static_cast<const PassesTest*>(nullptr), costs, nullptr)
       .routes;
 }
 
 RoutesElse FindRoutesElse(const rules::GameState& state, std::uint8_t goal, int most, int slack, int dearest,
-                          std::uint8_t other, const PathCosts& costs) {
+                          std::uint8_t other, const PathCosts& costs, RouteCache* cache) {
   const HoldsCode otherTest{other};
-  return RoutesOrOther(state, HoldsCode{goal}, most, slack, dearest, &otherTest, costs);
+  return RoutesOrOther(state, HoldsCode{goal}, most, slack, dearest, &otherTest, costs, cache);
 }
 
 // The queue never goes back to a cheaper bucket, so the first time the
 // search comes to a cell is by its cheapest way.
-void VisitByCost(const rules::GameState& state, const CellVisitor& visit, const PathCosts& costs) {
+void VisitByCost(const rules::GameState& state, const CellVisitor& visit, const PathCosts& costs, RouteCache* cache) {
   std::array<bool, kCells> seen{};
   if (state.PlayerX < kSide && state.PlayerY < kSide) {
     seen[At(state.PlayerX, state.PlayerY)] = true;
     if (!visit({state.PlayerX, state.PlayerY}, 0)) return;
   }
-  Search search(state, costs, true);
-  search.Start();
-  Node n{};
-  while (search.Next(n)) {
-    bool& first = seen[n.at];
-    if (!first) {
-      first = true;
-      if (!visit(n.Where(), n.cost)) return;
-    }
-    search.Expand(n);
-  }
+  const auto ask = [&](const RouteCache::Pop& pop, const std::uint8_t*) {
+    bool& first = seen[pop.at];
+    if (first) return true;
+    first = true;
+    return visit(CellAt(pop.at), pop.cost);
+  };
+  Traced(state, costs, true, cache, ask);
 }
 
-DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs) {
+DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs, RouteCache* cache) {
   DistanceMap map;
   map.cost.fill(kUnreachable);
   VisitByCost(
@@ -383,7 +538,7 @@ DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs) 
         map.cost[static_cast<std::size_t>(c.x * kSide + c.y)] = cost;
         return true;
       },
-      costs);
+      costs, cache);
   return map;
 }
 

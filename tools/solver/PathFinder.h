@@ -21,6 +21,10 @@ struct PathCosts {
   int snail = -1;  // on top of the step, for a snail that will have moved on; below 0 a snail bars the way
 };
 
+// Searches kept for asking again; every search below that is given one
+// answers exactly as it would without.
+struct RouteCache;
+
 struct Route {
   bool found = false;
   Action first = kWait;  // kWait when the player already stands on the goal
@@ -33,7 +37,7 @@ using GoalTest = std::function<bool(Cell)>;
 // The cheapest way to a cell that passes `isGoal`.
 Route FindRoute(const rules::GameState& state, const GoalTest& isGoal, const PathCosts& costs = {});
 // The same for one cell, or for cells holding a code, without a call for every cell.
-Route FindRoute(const rules::GameState& state, Cell goal, const PathCosts& costs = {});
+Route FindRoute(const rules::GameState& state, Cell goal, const PathCosts& costs = {}, RouteCache* cache = nullptr);
 Route FindRoute(const rules::GameState& state, std::uint8_t goal, const PathCosts& costs = {});
 
 // The cheapest ways to up to `most` different goals, cheapest first, leaving
@@ -49,7 +53,7 @@ struct RoutesElse {
   Route other;
 };
 RoutesElse FindRoutesElse(const rules::GameState& state, std::uint8_t goal, int most, int slack, int dearest,
-                          std::uint8_t other, const PathCosts& costs = {});
+                          std::uint8_t other, const PathCosts& costs = {}, RouteCache* cache = nullptr);
 
 // The cost of the cheapest way to every cell of the level, -1 where there is none.
 inline constexpr int kUnreachable = -1;
@@ -61,13 +65,14 @@ struct DistanceMap {
     return cost[static_cast<std::size_t>(c.x * kSide + c.y)];
   }
 };
-DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs = {});
+DistanceMap AllDistances(const rules::GameState& state, const PathCosts& costs = {}, RouteCache* cache = nullptr);
 
 // Comes to each cell the player can get to once, cheapest first, with the
 // cost of its cheapest way (the player's own cell first, at 0), as long as
 // `visit` returns true: what AllDistances would tell of the cells it has
 // come to, for a search that may stop early.
 using CellVisitor = std::function<bool(Cell, int)>;
-void VisitByCost(const rules::GameState& state, const CellVisitor& visit, const PathCosts& costs = {});
+void VisitByCost(const rules::GameState& state, const CellVisitor& visit, const PathCosts& costs = {},
+                 RouteCache* cache = nullptr);
 
 }  // namespace solver

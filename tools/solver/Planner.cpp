@@ -18,7 +18,7 @@ Rollout PlayOut(const Simulation& sim, Plan plan, int horizon, PositionMemo* mem
   rollout.value = memo == nullptr
                       ? Evaluate(copy)
                       : memo->Answer(KeyOf(copy.State), Question::Worth, static_cast<std::uint32_t>(copy.Ticks),
-                                     [&copy] { return Evaluate(copy); });
+                                     [&copy, memo] { return Evaluate(copy, memo->Searches()); });
   return rollout;
 }
 
@@ -27,7 +27,8 @@ Rollout Decide(const Simulation& sim, const std::vector<Action>& kept, const Pla
   const auto isBanned = [&banned](Action a) { return std::find(banned.begin(), banned.end(), a) != banned.end(); };
   std::vector<Plan> plans;
   if (!kept.empty()) plans.push_back(ReplayPlan(kept));
-  for (Plan& p : CandidatePlans(sim, options.limits)) plans.push_back(std::move(p));
+  for (Plan& p : CandidatePlans(sim, options.limits, memo == nullptr ? nullptr : memo->Searches()))
+    plans.push_back(std::move(p));
   if (!banned.empty())
     for (Action a : {kWait, kUp, kDown, kLeft, kRight})
       if (!isBanned(a)) plans.push_back(ReplayPlan({a}));

@@ -89,7 +89,7 @@ Action ChooseSheep(const rules::GameState& s, const std::vector<Route>& routes) 
 
 }  // namespace
 
-Action ChaseAction(const Simulation& sim) {
+Action ChaseAction(const Simulation& sim, RouteCache* cache) {
   const rules::GameState& s = sim.State;
   if (HoldBackLastSheep(s)) return kWait;
   // Past the nearest, only a sheep a live snail can reach in time is chosen,
@@ -97,7 +97,7 @@ Action ChaseAction(const Simulation& sim) {
   bool snails = false;
   for (int i = 1; i <= s.SnailCount; ++i) snails = snails || s.SnailTable[i].Alive == 1;
   const int dearest = snails ? kDangerTicks / kSnailTicksPerStep * kSnailTicksPerStep : -1;
-  const RoutesElse found = FindRoutesElse(s, rules::Sheep, kChoices, kChoiceSlack, dearest, rules::Key);
+  const RoutesElse found = FindRoutesElse(s, rules::Sheep, kChoices, kChoiceSlack, dearest, rules::Key, {}, cache);
   if (!found.routes.empty()) return ChooseSheep(s, found.routes);
   return found.other.found ? found.other.first : kWait;
 }
@@ -109,13 +109,14 @@ class PlanRunner::Ways {
 
   Action Chase() {
     if (memo_ == nullptr) return ChaseAction(sim_);
-    return static_cast<Action>(memo_->Answer(Key(), Question::Chase, 0, [this] { return ChaseAction(sim_); }));
+    return static_cast<Action>(
+        memo_->Answer(Key(), Question::Chase, 0, [this] { return ChaseAction(sim_, memo_->Searches()); }));
   }
 
   // The first move of the cheapest way to `goal`, none when there is no way.
   std::optional<Action> To(Cell goal) {
     const auto search = [this, goal]() -> double {
-      const Route r = FindRoute(sim_.State, goal);
+      const Route r = FindRoute(sim_.State, goal, {}, memo_ == nullptr ? nullptr : memo_->Searches());
       return r.found ? static_cast<double>(r.first) : kNoWay;
     };
     const double first = memo_ == nullptr ? search()

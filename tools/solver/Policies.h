@@ -48,7 +48,7 @@ class PlanRunner {
 };
 
 // The plain plan: the nearest sheep, or a key when no sheep is in reach.
-Action ChaseAction(const Simulation& sim);
+Action ChaseAction(const Simulation& sim, RouteCache* cache = nullptr);
 
 // Eating the last live sheep ends the level; while the generator can still
 // breed and more are needed, that sheep is better left alone.

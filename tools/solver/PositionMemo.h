@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "rules/GameState.h"
+#include "tools/solver/RouteCache.h"
 
 namespace solver {
 
@@ -44,6 +45,12 @@ class PositionMemo {
     return answer;
   }
 
+  // The searches kept, when the memo keeps them: they pay where positions
+  // come back alike in what the searches read though not the same, as they
+  // do for a player whose belief of the level is made afresh every tick.
+  explicit PositionMemo(bool keepSearches = false) : keepSearches_(keepSearches) {}
+  RouteCache* Searches() { return keepSearches_ ? &searches_ : nullptr; }
+
  private:
   static constexpr std::size_t kMostAnswers = std::size_t{1} << 20;
   struct Entry {
@@ -59,6 +66,8 @@ class PositionMemo {
     }
   };
   std::unordered_map<Entry, double, EntryHash> answers_;
+  bool keepSearches_;
+  RouteCache searches_;
 };
 
 }  // namespace solver

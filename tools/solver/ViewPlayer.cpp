@@ -193,7 +193,7 @@ class ViewGame {
   Explorer explorer_;
   Progress progress_;
   std::vector<Action> kept_;
-  PositionMemo memo_;  // the plans of one choice often run alike
+  PositionMemo memo_{true};  // the plans of one choice often run alike
   int lookingAround_ = 0;
 };
 
