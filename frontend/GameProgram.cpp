@@ -2,6 +2,10 @@
 
 #include <iostream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <QApplication>
 
 #include "frontend/AfterFirstPaint.h"
@@ -20,8 +24,24 @@
 
 namespace frontend {
 
+namespace {
+
+// glibc serves a large block from the heap, and keeps it when freed, once a
+// block of that size has been freed: after the level intro has let its
+// sounds go, the pictures and sounds that come later each added to what the
+// game held for good. At a fixed threshold every large block goes back to
+// the system when freed.
+void HandBackLargeBlocks() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace
+
 int RunGame(int& argc, char** argv, const BeforeShow& beforeShow,
             const std::optional<platform::ProgramTexts>& refuseWith) {
+  HandBackLargeBlocks();
   QApplication application(argc, argv);
   if (refuseWith)
     if (const std::optional<int> code = platform::RefuseArguments({argv + 1, argv + argc}, *refuseWith, std::cerr))

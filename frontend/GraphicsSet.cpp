@@ -55,9 +55,9 @@ bool BitmapCutShort(const QByteArray& file) {
   return static_cast<double>(file.size()) < static_cast<double>(pixelsAt) + rowBytes * static_cast<double>(height);
 }
 
-QByteArray PictureBytes(const std::string& fileName) {
+std::string PictureBytes(const std::string& fileName) {
   try {
-    return QByteArray::fromStdString(platform::ReadWholeFile(platform::ResolveFileName(fileName)));
+    return platform::ReadWholeFile(platform::ResolveFileName(fileName));
   } catch (const platform::IoError& error) {
     throw PictureFailure(fileName, error.cause(), error.code());
   }
@@ -120,7 +120,9 @@ std::string SizeText(const QSize& size) {
 QImage LoadPicture(const std::string& fileName, PictureUse use) {
   // Read through the checked open, never by Qt from the name: Qt would wait
   // for ever on a FIFO and read a device without end.
-  QByteArray bytes = PictureBytes(fileName);
+  const std::string stored = PictureBytes(fileName);
+  // Read where they lie: a copy would hold a final picture's bytes twice.
+  QByteArray bytes = QByteArray::fromRawData(stored.data(), static_cast<qsizetype>(stored.size()));
   if (BitmapCutShort(bytes)) throw PictureFailure(fileName, platform::IoErrorText(platform::kReadBeyondEndOfFile));
   QBuffer file(&bytes);
   file.open(QIODevice::ReadOnly);

@@ -1,5 +1,7 @@
 #include "frontend/PaintedControls.h"
 
+#include <utility>
+
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -41,9 +43,28 @@ void PaintedControl::Invalidate(const QRect& area) const {
   canvas_.update(area.translated(shown_.topLeft()).intersected(shown_));
 }
 
-QImage TImage::Picture() const { return ShrinkBack(picture_, devicePixels_); }
+QImage TImage::Picture() {
+  MakeIfLater();
+  return ShrinkBack(picture_, devicePixels_);
+}
+
+QImage& TImage::Canvas() {
+  MakeIfLater();
+  return picture_;
+}
+
+int TImage::DevicePixels() {
+  MakeIfLater();
+  return devicePixels_;
+}
 
 void TImage::SetPicture(const QImage& picture) {
+  later_ = nullptr;
+  toMake_ = false;
+  Take(picture);
+}
+
+void TImage::Take(const QImage& picture) {
   devicePixels_ = CurrentZoom().DevicePixels();
   // A box of a fixed size shows its picture's top-left part: only that is
   // kept and enlarged (a zoom of 4 made a gigabyte of a large picture).
@@ -53,8 +74,34 @@ void TImage::SetPicture(const QImage& picture) {
   Invalidate();
 }
 
+void TImage::SetPictureLater(std::function<QImage()> make, PictureKept kept) {
+  later_ = std::move(make);
+  kept_ = kept;
+  toMake_ = true;
+  picture_ = QImage();
+  if (Visible()) MakeIfLater();
+}
+
+// Made before it shows, so that an image fitting its box has its size by then.
+void TImage::SetVisible(bool visible) {
+  if (visible) MakeIfLater();
+  PaintedControl::SetVisible(visible);
+  if (!visible && later_ && kept_ == PictureKept::WhileShown && !toMake_) {
+    picture_ = QImage();
+    toMake_ = true;
+  }
+}
+
+void TImage::MakeIfLater() {
+  if (!toMake_) return;
+  toMake_ = false;
+  Take(later_());
+}
+
 void TImage::Rezoom(const Zoom& was) {
   PaintedControl::Rezoom(was);
+  // A picture still to be made is made at the zoom of its day.
+  if (toMake_) return;
   const int now = CurrentZoom().DevicePixels();
   if (now == devicePixels_) return;
   // What was drawn on the picture since it was set is kept: a blown-up

@@ -9,6 +9,7 @@
 // pixel and its text laid out again in the larger font.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -35,7 +36,7 @@ class PaintedControl {
   PaintedControl& operator=(const PaintedControl&) = delete;
 
   bool Visible() const { return visible_; }
-  void SetVisible(bool visible);
+  virtual void SetVisible(bool visible);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
 
@@ -72,25 +73,39 @@ class PaintedControl {
   Qt::CursorShape cursor_ = Qt::ArrowCursor;
 };
 
+enum class PictureKept { Always, WhileShown };
+
 class TImage final : public PaintedControl {
  public:
   // With autoSize the box takes the picture's size whenever it is set.
   TImage(FormCanvas& canvas, const QRect& bounds, bool visible, bool autoSize)
       : PaintedControl(canvas, bounds, visible), autoSize_(autoSize) {}
   // At its own size, whatever the zoom.
-  QImage Picture() const;
+  QImage Picture();
   // For drawing on, as shown: blown up by DevicePixels(). The caller
   // invalidates what it changed.
-  QImage& Canvas() { return picture_; }
-  int DevicePixels() const { return devicePixels_; }
+  QImage& Canvas();
+  int DevicePixels();
   void SetPicture(const QImage& picture);
+  // For a picture that may never be shown: `make` runs the first time the
+  // picture is shown, read or drawn on, as if SetPicture had been given
+  // what it makes then; at once if the image is showing. WhileShown lets
+  // what it made go whenever the image is hidden, to be made anew when next
+  // needed: only for a picture that nothing draws on.
+  void SetPictureLater(std::function<QImage()> make, PictureKept kept = PictureKept::Always);
+  void SetVisible(bool visible) override;
   void Paint(QPainter& painter) const override;
   void Rezoom(const Zoom& was) override;
 
  private:
+  void MakeIfLater();
+  void Take(const QImage& picture);
   bool autoSize_;
   QImage picture_;
   int devicePixels_ = 1;
+  std::function<QImage()> later_;
+  PictureKept kept_ = PictureKept::Always;
+  bool toMake_ = false;  // later_ is to make the picture before it is used
 };
 
 struct LabelStyle {

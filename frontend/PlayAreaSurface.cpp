@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <QPainter>
 
@@ -11,7 +12,11 @@ namespace frontend {
 
 PlayAreaSurface::PlayAreaSurface(QImage& surface, const std::array<QImage, kTileCount>& tiles,
                                  std::function<void(const QRect&)> damaged)
-    : surface_(surface), tiles_(tiles), damaged_(std::move(damaged)) {}
+    : PlayAreaSurface([&surface]() -> QImage& { return surface; }, tiles, std::move(damaged)) {}
+
+PlayAreaSurface::PlayAreaSurface(std::function<QImage&()> surface, const std::array<QImage, kTileCount>& tiles,
+                                 std::function<void(const QRect&)> damaged)
+    : surface_(std::move(surface)), tiles_(tiles), damaged_(std::move(damaged)) {}
 
 void PlayAreaSurface::SetZoom(int devicePixels, int factor) {
   devicePixels_ = std::max(1, devicePixels);
@@ -38,10 +43,11 @@ const QImage& PlayAreaSurface::Tile(std::uint8_t code) {
 void PlayAreaSurface::DrawTile(std::int16_t ownX, std::int16_t ownY, std::uint8_t code) {
   if (code >= tiles_.size()) return;
   const QImage& tile = Tile(code);
-  if (tile.isNull() || surface_.isNull()) return;
+  QImage& surface = surface_();
+  if (tile.isNull() || surface.isNull()) return;
   const int x = ownX * devicePixels_;
   const int y = ownY * devicePixels_;
-  const QRect target = QRect(x, y, tile.width(), tile.height()).intersected(surface_.rect());
+  const QRect target = QRect(x, y, tile.width(), tile.height()).intersected(surface.rect());
   if (target.isEmpty()) return;
   // The damage is told in the play area's shown coordinates.
   const auto shown = [this](const QRect& r) {
@@ -49,8 +55,8 @@ void PlayAreaSurface::DrawTile(std::int16_t ownX, std::int16_t ownY, std::uint8_
     const QRect own(r.topLeft() / devicePixels_, r.size() / devicePixels_);
     return QRect(own.topLeft() * factor_, own.size() * factor_);
   };
-  if (tile.format() != surface_.format()) {
-    QPainter painter(&surface_);
+  if (tile.format() != surface.format()) {
+    QPainter painter(&surface);
     painter.drawImage(x, y, tile);
     painter.end();
     if (damaged_) damaged_(shown(target));
@@ -61,7 +67,7 @@ void PlayAreaSurface::DrawTile(std::int16_t ownX, std::int16_t ownY, std::uint8_
   const std::size_t rowBytes = static_cast<std::size_t>(target.width()) * 4;
   for (int row = target.top(); row <= target.bottom(); ++row) {
     const uchar* from = tile.constScanLine(row - y) + static_cast<std::ptrdiff_t>(target.left() - x) * 4;
-    uchar* to = surface_.scanLine(row) + static_cast<std::ptrdiff_t>(target.left()) * 4;
+    uchar* to = surface.scanLine(row) + static_cast<std::ptrdiff_t>(target.left()) * 4;
     std::memcpy(to, from, rowBytes);
   }
   if (damaged_) damaged_(shown(target));

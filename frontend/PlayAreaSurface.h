@@ -18,6 +18,10 @@ class PlayAreaSurface final : public TileCanvas {
   // `damaged` hears of each rectangle of the surface that a draw changed.
   PlayAreaSurface(QImage& surface, const std::array<QImage, kTileCount>& tiles,
                   std::function<void(const QRect&)> damaged);
+  // For a surface that is made only when first drawn on: `surface` gives it
+  // at each draw.
+  PlayAreaSurface(std::function<QImage&()> surface, const std::array<QImage, kTileCount>& tiles,
+                  std::function<void(const QRect&)> damaged);
 
   // Copies the tile's pixels at its own size, clipped to the surface. A code
   // without a picture, a null picture and a code outside the table draw
@@ -36,7 +40,7 @@ class PlayAreaSurface final : public TileCanvas {
  private:
   const QImage& Tile(std::uint8_t code);
 
-  QImage& surface_;
+  std::function<QImage&()> surface_;
   const std::array<QImage, kTileCount>& tiles_;
   std::array<QImage, kTileCount> blownUp_;
   std::array<qint64, kTileCount> blownUpFrom_{};  // the tiles' cache keys

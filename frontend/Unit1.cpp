@@ -36,6 +36,8 @@ LabelStyle WhiteOverPicture(int pixelSize) {
 
 QString Text(const std::string& dataText) { return platform::FromDataText(dataText); }
 
+QImage Legend() { return MakePlayAreaPicture(BuiltInPicture("legend.bmp")); }
+
 }  // namespace
 
 TForm1::TForm1(GameSession& session, FormPlatform platform)
@@ -63,7 +65,8 @@ TForm1::TForm1(GameSession& session, FormPlatform platform)
   MakePaintedControls();
   MakeButtons();
   MakePasswordBox();
-  surface_ = std::make_unique<PlayAreaSurface>(playarea->Canvas(), session_.Graphics.TileBitmaps,
+  surface_ = std::make_unique<PlayAreaSurface>([this]() -> QImage& { return playarea->Canvas(); },
+                                               session_.Graphics.TileBitmaps,
                                                [this](const QRect& area) { playarea->Invalidate(area); });
   scaled_->SetSurface(*surface_);
   scaled_->Start(choices_->Settings().Zoom, choices_->Settings().Fullscreen, choices_->Settings().FillScreen);
@@ -90,16 +93,19 @@ TForm1::~TForm1() {
 
 void TForm1::MakePaintedControls() {
   FormCanvas& c = *scaled_->Canvas();
+  // The pictures are made when first needed, so that those the title does
+  // not show do not hold it up; those that nothing draws on are let go again
+  // while hidden.
   cutesheeppic = c.Add<TImage>(QRect(56, 40, 284, 319), false, true);
-  cutesheeppic->SetPicture(BuiltInPicture("lamb.bmp"));
+  cutesheeppic->SetPictureLater([] { return BuiltInPicture("lamb.bmp"); }, PictureKept::WhileShown);
   Bevel1 = c.Add<TBevel>(QRect(48, 352, 297, 57), false);
   playarea = c.Add<TImage>(QRect(48, 16, kViewPixels, kViewPixels), false, false);
-  playarea->SetPicture(MakePlayAreaPicture(BuiltInPicture("legend.bmp")));
+  playarea->SetPictureLater(Legend);
   playarea->SetCursor(Qt::CrossCursor);
   sheepgotlabel = c.Add<TLabel>(QRect(64, 360, 0, 0), false, BlackLabel(12, true));
   securitylabel = c.Add<TLabel>(QRect(64, 384, 0, 0), false, BlackLabel(12, true));
   logoimage = c.Add<TImage>(QRect(8, 8, 385, 156), true, true);
-  logoimage->SetPicture(BuiltInPicture("logo.bmp"));
+  logoimage->SetPictureLater([] { return BuiltInPicture("logo.bmp"); }, PictureKept::WhileShown);
   creditmessage = c.Add<TLabel>(QRect(8, 168, 385, 15), true, BlackLabel(12, false, Qt::AlignHCenter),
                                 QStringLiteral("Version " WOOLBIX_VERSION " - rebuilt for today's desktops"));
   sheepnumlabel = c.Add<TLabel>(QRect(24, 80, 353, 41), false, WhiteOverPicture(37));
@@ -157,8 +163,7 @@ void TForm1::FormCreate() {
   // The about image lies exactly over the play area from here on, with a
   // copy of the legend that drawing on the play area does not touch.
   aboutimage->SetBounds(playarea->Bounds());
-  legend_ = playarea->Picture().copy();
-  aboutimage->SetPicture(legend_);
+  aboutimage->SetPictureLater(Legend, PictureKept::WhileShown);
   session_.Graphics.FinalPictureFileName = kDefaultFinalPictureFileName;
   flow_.AboutShowing = 0;
   try {
@@ -203,12 +208,15 @@ void TForm1::ShowPlayControls() {
 void TForm1::ShowFinalScreen() { Show(frontend::ShowFinalScreen(flow_)); }
 
 void TForm1::Show(const Scene& scene) {
+  // Shown, the about image would make the legend that its final picture
+  // replaces at once.
+  if (scene.Showing == Screen::Final) aboutimage->SetPicture(QImage());
   ShowOnly(scene.Showing);
   switch (scene.Showing) {
     case Screen::Title: break;
     case Screen::About:
       // The legend, even when a final screen has shown its picture here since.
-      aboutimage->SetPicture(legend_);
+      aboutimage->SetPictureLater(Legend, PictureKept::WhileShown);
       break;
     case Screen::LevelIntro:
       sheepnumlabel->SetCaption(Text(scene.SheepCount));

@@ -173,7 +173,6 @@ class TForm1 final : public QWidget, public rules::GameEvents {
   PlayerChoices* choices_ = nullptr;
   PlayerAids* aids_ = nullptr;
   std::unique_ptr<PlayAreaSurface> surface_;
-  QImage legend_;  // the about screen's own copy
   int lastRedrawPainted_ = 0;
   bool closing_ = false;  // the window has been closed; a waiting intro goes no further
 };

@@ -16,9 +16,10 @@ MixerLibrary Open() {
                      Bind(sdl, "SDL_QuitSubSystem", m.QuitSubSystem, e) &&
                      Bind(sdl, "SDL_RWFromConstMem", m.RWFromConstMem, e) && Bind(sdl, "SDL_RWclose", m.RWclose, e) &&
                      Bind(sdl, "SDL_RWseek", m.RWseek, e) && Bind(sdl, "SDL_LoadWAV_RW", m.LoadWAV_RW, e) &&
-                     Bind(sdl, "SDL_FreeWAV", m.FreeWAV, e) && Bind(mixer, "Mix_Init", m.Init, e) &&
-                     Bind(mixer, "Mix_Quit", m.Quit, e) && Bind(mixer, "Mix_OpenAudio", m.OpenAudio, e) &&
-                     Bind(mixer, "Mix_CloseAudio", m.CloseAudio, e) && Bind(mixer, "Mix_QuerySpec", m.QuerySpec, e) &&
+                     Bind(sdl, "SDL_FreeWAV", m.FreeWAV, e) && Bind(sdl, "SDL_realloc", m.Realloc, e) &&
+                     Bind(mixer, "Mix_Init", m.Init, e) && Bind(mixer, "Mix_Quit", m.Quit, e) &&
+                     Bind(mixer, "Mix_OpenAudio", m.OpenAudio, e) && Bind(mixer, "Mix_CloseAudio", m.CloseAudio, e) &&
+                     Bind(mixer, "Mix_QuerySpec", m.QuerySpec, e) &&
                      Bind(mixer, "Mix_AllocateChannels", m.AllocateChannels, e) &&
                      Bind(mixer, "Mix_LoadWAV_RW", m.MixLoadWAV_RW, e) &&
                      Bind(mixer, "Mix_FreeChunk", m.FreeChunk, e) && Bind(mixer, "Mix_LoadMUS_RW", m.LoadMUS_RW, e) &&

@@ -26,6 +26,7 @@ struct MixerLibrary {
   decltype(&::SDL_RWseek) RWseek = nullptr;
   decltype(&::SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
   decltype(&::SDL_FreeWAV) FreeWAV = nullptr;
+  decltype(&::SDL_realloc) Realloc = nullptr;
 
   decltype(&::Mix_Init) Init = nullptr;
   decltype(&::Mix_Quit) Quit = nullptr;

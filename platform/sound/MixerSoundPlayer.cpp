@@ -98,6 +98,16 @@ void RequireWave(SDL_RWops* file) {
   if (Mixer().RWseek(file, 0, RW_SEEK_SET) != 0) throw SoundError(Mixer().GetError());
 }
 
+// The mixer converts a sound to the device's format in a buffer made for the
+// largest step of the conversion, up to sixteen times the sound, and keeps
+// that buffer for as long as the sound is open; the memory past the sound is
+// handed back. A chunk the mixer made frees its buffer with SDL's allocator,
+// which the buffer comes from.
+void ShrinkToItsSound(Mix_Chunk& chunk) {
+  if (chunk.allocated == 0 || chunk.abuf == nullptr || chunk.alen == 0) return;
+  if (void* kept = Mixer().Realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(kept);
+}
+
 }  // namespace
 
 void MixerSoundPlayer::ChunkFree::operator()(Mix_Chunk* chunk) const noexcept { Mixer().FreeChunk(chunk); }
@@ -121,6 +131,7 @@ void MixerSoundPlayer::Open(const std::string& fileName, DeviceKind kind) {
   if (kind == DeviceKind::WaveAudio) RequireWave(file.get());
   Mix_Chunk* chunk = Mixer().MixLoadWAV_RW(file.release(), 1);
   if (chunk == nullptr) throw SoundError(Mixer().GetError());
+  ShrinkToItsSound(*chunk);
   chunk_.reset(chunk);
   if (Length() > kMaxSoundLength) {
     chunk_.reset();
