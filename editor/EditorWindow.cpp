@@ -1,5 +1,6 @@
 #include "editor/EditorWindow.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -58,7 +61,11 @@ EditorWindow::EditorWindow(platform::MessageBoxes& boxes, std::string setFile)
   connect(&undo_, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
   ChooseSet(setFile_);
   ShowLevel();
+  // Made at once, so that its first message takes no room from a level that fitted.
+  statusBar();
   resize(1000, 760);
+  // The verdict's room is what it needs; the rest is the level's.
+  resizeDocks({findChild<QDockWidget*>(QStringLiteral("verdictDock"))}, {1}, Qt::Vertical);
 }
 
 EditorWindow::~EditorWindow() {
@@ -107,6 +114,7 @@ void EditorWindow::SetUpActions() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->addAction(QStringLiteral("Zoom &in"), QKeySequence::ZoomIn, this, [this] { Zoom(1); });
   view->addAction(QStringLiteral("Zoom &out"), QKeySequence::ZoomOut, this, [this] { Zoom(-1); });
+  view->addAction(QStringLiteral("Zoom to &fit"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { ZoomToFit(); });
 }
 
 void EditorWindow::SetUpPalette() {
@@ -319,9 +327,27 @@ void EditorWindow::ShowTitle() {
   setWindowModified(!undo_.isClean());
 }
 
-void EditorWindow::Zoom(int steps) {
-  canvas_->SetZoom(canvas_->Zoom() + steps);
-  statusBar()->showMessage(QStringLiteral("Zoom %1x").arg(canvas_->Zoom()), 2000);
+void EditorWindow::Zoom(int steps) { SetZoom(StepZoom(canvas_->CellPixels(), steps)); }
+
+// The room the scroll bars would take is the level's once it fits.
+void EditorWindow::ZoomToFit() { SetZoom(FitZoom(scroll_->maximumViewportSize())); }
+
+// The cell at the middle of what the view shows of the level stays there.
+void EditorWindow::SetZoom(int cellPixels) {
+  QScrollBar* across = scroll_->horizontalScrollBar();
+  QScrollBar* down = scroll_->verticalScrollBar();
+  const QRect shown = QRect(QPoint(across->value(), down->value()), scroll_->viewport()->size()) & canvas_->rect();
+  const QPointF cells = QRectF(shown).center() / canvas_->CellPixels();
+  canvas_->SetCellPixels(cellPixels);
+  const QPointF middle = cells * canvas_->CellPixels();
+  across->setValue(static_cast<int>(std::lround(middle.x() - scroll_->viewport()->width() / 2.0)));
+  down->setValue(static_cast<int>(std::lround(middle.y() - scroll_->viewport()->height() / 2.0)));
+  ShowZoom();
+}
+
+void EditorWindow::ShowZoom() {
+  statusBar()->showMessage(
+      QStringLiteral("Zoom %1 (%2-pixel cells)").arg(ZoomName(canvas_->CellPixels())).arg(canvas_->CellPixels()), 2000);
 }
 
 void EditorWindow::NewLevel() {
@@ -412,6 +438,15 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
   else
     event->ignore();
+}
+
+// The first zoom is chosen for the room the window's first size gives the
+// level, which only its layout on the screen knows.
+void EditorWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  canvas_->SetCellPixels(OpeningZoom(scroll_->maximumViewportSize()));
 }
 
 void EditorWindow::Fail(const std::exception& error) { errorReport_.Report(this, error); }

@@ -70,6 +70,7 @@ class EditorWindow final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void SetUpActions();
@@ -86,6 +87,9 @@ class EditorWindow final : public QMainWindow {
   void ShowFindingCells();
   void PickFinding();
   void Zoom(int steps);
+  void ZoomToFit();
+  void SetZoom(int cellPixels);
+  void ShowZoom();
   void OpenChosen();
   bool SaveChosen();
   bool Save();
@@ -105,6 +109,7 @@ class EditorWindow final : public QMainWindow {
   std::string fileName_;
   QUndoStack undo_;
   bool showing_ = false;  // the boxes are being set from the level, not by the author
+  bool shown_ = false;    // the window has been on the screen, and its first zoom chosen
   std::vector<LevelFinding> findings_;
   LevelCanvas* canvas_ = nullptr;
   QScrollArea* scroll_ = nullptr;

@@ -23,7 +23,12 @@ QString StrokeName(Tool tool) {
 }  // namespace
 
 LevelCanvas::LevelCanvas(QWidget* parent, LevelDocument& level, QUndoStack& undo, LevelChanged changed)
-    : QWidget(parent), level_(level), undo_(undo), changed_(std::move(changed)), tiles_(PlainTiles()) {
+    : QWidget(parent),
+      level_(level),
+      undo_(undo),
+      changed_(std::move(changed)),
+      tiles_(PlainTiles()),
+      shown_(TilesAt(tiles_, cellPixels_)) {
   setObjectName(QStringLiteral("canvas"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(false);
@@ -32,11 +37,13 @@ LevelCanvas::LevelCanvas(QWidget* parent, LevelDocument& level, QUndoStack& undo
 
 void LevelCanvas::SetTiles(const TilePictures& tiles) {
   tiles_ = tiles;
+  shown_ = TilesAt(tiles_, cellPixels_);
   update();
 }
 
-void LevelCanvas::SetZoom(int zoom) {
-  zoom_ = std::clamp(zoom, kSmallestCanvasZoom, kLargestCanvasZoom);
+void LevelCanvas::SetCellPixels(int cellPixels) {
+  cellPixels_ = std::clamp(cellPixels, kSmallestFitPixels, kLargestCellPixels);
+  shown_ = TilesAt(tiles_, cellPixels_);
   resize(sizeHint());
   updateGeometry();
   update();
@@ -50,24 +57,29 @@ void LevelCanvas::SetMarks(std::vector<Cell> marked, std::vector<Cell> picked) {
 
 std::optional<Cell> LevelCanvas::CellAt(QPoint point) const {
   if (point.x() < 0 || point.y() < 0) return std::nullopt;
-  const Cell c{point.x() / CellPixels(), point.y() / CellPixels()};
+  const Cell c{point.x() / cellPixels_, point.y() / cellPixels_};
   if (!InLevel(c)) return std::nullopt;
   return c;
 }
 
-QRect LevelCanvas::CellRect(Cell cell) const {
-  return {cell.x * CellPixels(), cell.y * CellPixels(), CellPixels(), CellPixels()};
+// Where a drag has gone past the level's edge, the edge's cell.
+Cell LevelCanvas::NearestCell(QPoint point) const {
+  return {std::clamp(point.x() / cellPixels_, 0, kSide - 1), std::clamp(point.y() / cellPixels_, 0, kSide - 1)};
 }
 
-QSize LevelCanvas::sizeHint() const { return {kSide * CellPixels(), kSide * CellPixels()}; }
+QRect LevelCanvas::CellRect(Cell cell) const {
+  return {cell.x * cellPixels_, cell.y * cellPixels_, cellPixels_, cellPixels_};
+}
+
+QSize LevelCanvas::sizeHint() const { return {kSide * cellPixels_, kSide * cellPixels_}; }
 
 void LevelCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
-  const int x0 = std::max(0, area.left() / CellPixels());
-  const int y0 = std::max(0, area.top() / CellPixels());
-  const int x1 = std::min(kSide - 1, area.right() / CellPixels());
-  const int y1 = std::min(kSide - 1, area.bottom() / CellPixels());
+  const int x0 = std::max(0, area.left() / cellPixels_);
+  const int y0 = std::max(0, area.top() / cellPixels_);
+  const int x1 = std::min(kSide - 1, area.right() / cellPixels_);
+  const int y1 = std::min(kSide - 1, area.bottom() / cellPixels_);
   // The shape being drawn shows where it will land before the button is let go.
   std::vector<Cell> shape;
   if (strokeCode_ && tool_ != Tool::kPencil && tool_ != Tool::kFill) shape = StrokeCells();
@@ -79,14 +91,16 @@ void LevelCanvas::paintEvent(QPaintEvent* event) {
   for (int x = x0; x <= x1; ++x)
     for (int y = y0; y <= y1; ++y) {
       const std::uint8_t code = shown[static_cast<std::size_t>(x * kSide + y)];
-      painter.drawImage(CellRect({x, y}), tiles_.tiles[std::min<std::size_t>(code, kCellKinds - 1)]);
+      painter.drawImage(CellRect({x, y}).topLeft(), shown_[std::min<std::size_t>(code, kCellKinds - 1)]);
     }
-  painter.fillRect(QRect(QPoint(kSide * CellPixels(), 0), size()), palette().window());
-  painter.fillRect(QRect(QPoint(0, kSide * CellPixels()), size()), palette().window());
+  painter.fillRect(QRect(QPoint(kSide * cellPixels_, 0), size()), palette().window());
+  painter.fillRect(QRect(QPoint(0, kSide * cellPixels_), size()), palette().window());
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(QColor(255, 160, 0), std::max(1, zoom_)));
+  // The rings grow with the tiles, and stay a pixel or two wide on the smallest.
+  const int ring = std::max(1, cellPixels_ / kTilePixels);
+  painter.setPen(QPen(QColor(255, 160, 0), ring));
   for (const Cell c : marked_) painter.drawRect(CellRect(c).adjusted(0, 0, -1, -1));
-  painter.setPen(QPen(Qt::red, 2 * std::max(1, zoom_)));
+  painter.setPen(QPen(Qt::red, 2 * ring));
   for (const Cell c : picked_) painter.drawRect(CellRect(c).adjusted(1, 1, -1, -1));
 }
 
@@ -117,8 +131,7 @@ void LevelCanvas::mousePressEvent(QMouseEvent* event) {
 
 void LevelCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (!strokeCode_) return;
-  const QPoint p = event->position().toPoint();
-  const Cell c{std::clamp(p.x() / CellPixels(), 0, kSide - 1), std::clamp(p.y() / CellPixels(), 0, kSide - 1)};
+  const Cell c = NearestCell(event->position().toPoint());
   if (c == to_) return;
   if (tool_ == Tool::kPencil) {
     // A quick drag skips cells between two mouse events; the line between them fills the gap.

@@ -1,9 +1,10 @@
-// The level's 51 x 51 cells drawn with the set's tiles at a whole zoom, and
+// The level's 51 x 51 cells drawn with the set's tiles at a zoom, and
 // painted on with the mouse: the left button lays the chosen cell with the
 // chosen tool, the right button lays open ground. Each stroke is one step of
 // the undo stack.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <QUndoStack>
 #include <QWidget>
 
+#include "editor/CanvasZoom.h"
 #include "editor/LevelDocument.h"
 #include "editor/LevelEdits.h"
 #include "editor/Shapes.h"
@@ -21,16 +23,14 @@ namespace editor {
 
 enum class Tool { kPencil, kLine, kRectangle, kFill };
 
-inline constexpr int kSmallestCanvasZoom = 1;
-inline constexpr int kLargestCanvasZoom = 4;
-
 class LevelCanvas final : public QWidget {
  public:
   LevelCanvas(QWidget* parent, LevelDocument& level, QUndoStack& undo, LevelChanged changed);
 
   void SetTiles(const TilePictures& tiles);
-  void SetZoom(int zoom);
-  int Zoom() const { return zoom_; }
+  // The zoom as the pixels a cell takes, brought within the smallest and the largest.
+  void SetCellPixels(int cellPixels);
+  int CellPixels() const { return cellPixels_; }
   void SetTool(Tool tool) { tool_ = tool; }
   void SetCode(std::uint8_t code) { code_ = code; }
   std::uint8_t Code() const { return code_; }
@@ -49,7 +49,7 @@ class LevelCanvas final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  int CellPixels() const { return kTilePixels * zoom_; }
+  Cell NearestCell(QPoint point) const;
   std::vector<Cell> StrokeCells() const;
   void Finish();
   void Update(const std::vector<Cell>& cells);
@@ -58,7 +58,8 @@ class LevelCanvas final : public QWidget {
   QUndoStack& undo_;
   LevelChanged changed_;
   TilePictures tiles_;
-  int zoom_ = 1;
+  int cellPixels_ = kTilePixels;
+  std::array<QImage, kCellKinds> shown_;  // the tiles at this zoom
   Tool tool_ = Tool::kPencil;
   std::uint8_t code_ = rules::Wall;
   // The stroke under way: what it lays, where it began and where it is now,

@@ -25,7 +25,40 @@ QImage PlainTile(int code) {
   return tile;
 }
 
+// Each `by` x `by` square of the tile's pixels, averaged, is one pixel.
+QImage Shrunk(const QImage& tile, int by) {
+  const QImage from = tile.convertToFormat(QImage::Format_RGB32);
+  QImage shrunk(from.width() / by, from.height() / by, QImage::Format_RGB32);
+  const int area = by * by;
+  for (int y = 0; y < shrunk.height(); ++y)
+    for (int x = 0; x < shrunk.width(); ++x) {
+      int red = 0, green = 0, blue = 0;
+      for (int dy = 0; dy < by; ++dy)
+        for (int dx = 0; dx < by; ++dx) {
+          const QRgb p = from.pixel(x * by + dx, y * by + dy);
+          red += qRed(p);
+          green += qGreen(p);
+          blue += qBlue(p);
+        }
+      shrunk.setPixel(x, y, qRgb((red + area / 2) / area, (green + area / 2) / area, (blue + area / 2) / area));
+    }
+  return shrunk;
+}
+
+QImage TileAt(const QImage& tile, int cellPixels) {
+  if (cellPixels == kTilePixels) return tile;
+  if (cellPixels % kTilePixels == 0) return tile.scaled(cellPixels, cellPixels);
+  if (kTilePixels % cellPixels == 0) return Shrunk(tile, kTilePixels / cellPixels);
+  return tile.scaled(cellPixels, cellPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
+
+std::array<QImage, kCellKinds> TilesAt(const TilePictures& pictures, int cellPixels) {
+  std::array<QImage, kCellKinds> tiles;
+  for (std::size_t code = 0; code < tiles.size(); ++code) tiles[code] = TileAt(pictures.tiles[code], cellPixels);
+  return tiles;
+}
 
 TilePictures PlainTiles() {
   TilePictures pictures;

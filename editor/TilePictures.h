@@ -28,4 +28,9 @@ TilePictures PlainTiles();
 // leaves its stand-in and a fault.
 TilePictures LoadTilePictures(const std::string& setFile);
 
+// The tiles at `cellPixels` a side: a whole multiple of their size blows each
+// pixel up to a square, a whole fraction of it averages each square of
+// pixels into one, and any other size is scaled smoothly.
+std::array<QImage, kCellKinds> TilesAt(const TilePictures& pictures, int cellPixels);
+
 }  // namespace editor

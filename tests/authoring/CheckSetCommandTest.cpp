@@ -65,7 +65,9 @@ TEST(CheckSetCommandTest, GoodSetIsToldLineByLine) {
 }
 
 TEST(CheckSetCommandTest, BuiltSetsHaveNoFault) {
-  for (const char* set : {"gfx.dat", "night.wbx"}) {
+  // Each set plays its own campaign, its last level the list's last line.
+  for (const auto& [set, lastLevel] :
+       {std::pair{"gfx.dat", "level 16, \"level16.lvl\""}, std::pair{"night.wbx", "level 16, \"night16.lvl\""}}) {
     SCOPED_TRACE(set);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(WOOLBIX_GAME_DIR);
@@ -73,7 +75,7 @@ TEST(CheckSetCommandTest, BuiltSetsHaveNoFault) {
     std::filesystem::current_path(previous);
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(Summary(r), "\"" + std::string(set) + "\": no fault, 0 warnings") << r.out;
-    if (std::string(set) == "gfx.dat") EXPECT_TRUE(HasLine(r, "  level 16, \"level16.lvl\": ok")) << r.out;
+    EXPECT_TRUE(HasLine(r, "  " + std::string(lastLevel) + ": ok")) << r.out;
   }
 }
 

@@ -38,26 +38,17 @@ std::string WithoutComments(const std::string& text) {
   return kept;
 }
 
-TEST(BundledLevelsTest, LevelListNamesSixteenLevelsWithCrLf) {
-  const std::string list = testing_support::ReadFile(kGameDir / "levels.lst");
-  std::string expected;
-  for (int n = 1; n <= 16; ++n) {
-    expected += LevelName("level", n) + ".lvl\r\n";
-    EXPECT_TRUE(std::filesystem::is_regular_file(kGameDir / (LevelName("level", n) + ".lvl"))) << LevelName("level", n);
+TEST(BundledLevelsTest, EachCampaignsListNamesSixteenLevelsWithCrLf) {
+  for (const auto& [prefix, list] : {std::pair{"level", "levels.lst"}, std::pair{"night", "night.lst"}}) {
+    SCOPED_TRACE(list);
+    std::string expected;
+    for (int n = 1; n <= 16; ++n) {
+      const std::string name = LevelName(prefix, n);
+      expected += name + ".lvl\r\n";
+      EXPECT_TRUE(std::filesystem::is_regular_file(kGameDir / (name + ".lvl"))) << name;
+    }
+    EXPECT_EQ(testing_support::ReadFile(kGameDir / list), expected);
   }
-  EXPECT_EQ(list, expected);
-}
-
-TEST(BundledLevelsTest, NightListNamesTheNightLevelsInOrderWithCrLf) {
-  const std::string list = testing_support::ReadFile(kGameDir / "night.lst");
-  std::string expected;
-  for (int n = 1; n <= 16; ++n) {
-    const std::string name = LevelName("night", n);
-    if (!std::filesystem::exists(kSourceDir / "night" / (name + ".txt"))) continue;
-    expected += name + ".lvl\r\n";
-    EXPECT_TRUE(std::filesystem::is_regular_file(kGameDir / (name + ".lvl"))) << name;
-  }
-  EXPECT_EQ(list, expected);
 }
 
 // A graphics set is a campaign: the set's second line names its level list.

@@ -113,8 +113,16 @@ CellSet Reached(const rules::GameState& s, const CellSet& goals, const PathCosts
 // a sheep can be had at all is told also past snails that may move aside
 // some day.
 Supply CountSupply(const rules::GameState& s, const CellSet& sheep, int nearest, RouteCache* cache) {
-  const SnailSteps snails = StepsOfSnails(s);
   const CellSet patient = Reached(s, sheep, kPatientWays, cache);
+  // Only the sheep the player can get to are told apart by the snails.
+  std::vector<Cell> inReach;
+  for (int i = 1; i <= s.SheepCount; ++i) {
+    const rules::Creature& c = s.SheepTable[i];
+    const Cell at{c.X, c.Y};
+    if (c.Alive == 1 && at.x < DistanceMap::kSide && at.y < DistanceMap::kSide && patient.Has(at))
+      inReach.push_back(at);
+  }
+  const SnailSteps snails = StepsOfSnails(s, SnailSteps::kNever - 1, &inReach);
   Supply supply;
   supply.nearest = nearest;
   for (int i = 1; i <= s.SheepCount; ++i) {

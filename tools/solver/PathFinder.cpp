@@ -225,11 +225,13 @@ constexpr std::array<std::uint8_t, 256> kReadKinds = [] {
   return kinds;
 }();
 
-// Whether the player's first steps read the same in `now` as in `then`.
+// Whether the player's first steps read the same in `now` as in `then`:
+// the rules' test of a step goes by the same kinds of cell as the search,
+// and reads the two cells beyond a block by their codes.
 bool FirstStepsReadSame(const std::uint8_t* now, const std::uint8_t* then, int player) {
   for (const int step : {-1, 1, -kRow, kRow}) {
     const int to = player + step;
-    if (now[to] != then[to]) return false;
+    if (now[to] != then[to] && kReadKinds[now[to]] != kReadKinds[then[to]]) return false;
     if (then[to] == rules::PushableBlock &&
         (now[to + step] != then[to + step] || now[to + 2 * step] != then[to + 2 * step]))
       return false;

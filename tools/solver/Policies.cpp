@@ -72,7 +72,9 @@ constexpr int kSnailTicksPerStep = 2;
 // player can still get there first; else the nearest.
 Action ChooseSheep(const rules::GameState& s, const std::vector<Route>& routes) {
   if (routes.size() == 1 || s.SnailCount == 0) return routes.front().first;
-  const SnailSteps snails = StepsOfSnails(s, kDangerTicks / kSnailTicksPerStep);
+  std::vector<Cell> goals;
+  for (const Route& r : routes) goals.push_back(r.goal);
+  const SnailSteps snails = StepsOfSnails(s, kDangerTicks / kSnailTicksPerStep, &goals);
   const Route* chosen = &routes.front();
   int soonest = kDangerTicks + 1;
   for (const Route& r : routes) {

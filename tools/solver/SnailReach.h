@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "rules/GameState.h"
 #include "tools/solver/Simulation.h"
@@ -25,6 +26,9 @@ struct SnailSteps {
 };
 
 // Cells further than `most` steps from every snail count as never reached.
-SnailSteps StepsOfSnails(const rules::GameState& state, int most = SnailSteps::kNever - 1);
+// With `wanted`, the count stops once every wanted cell is reached, and
+// only the wanted cells are told for sure.
+SnailSteps StepsOfSnails(const rules::GameState& state, int most = SnailSteps::kNever - 1,
+                         const std::vector<Cell>* wanted = nullptr);
 
 }  // namespace solver

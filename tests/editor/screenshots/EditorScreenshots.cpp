@@ -1,6 +1,7 @@
 // Pictures of the editor for a person to look at: run under a real X server
-// (xvfb-run) in a game folder, it opens a level, runs the verdict to its end,
-// watches part of the win, and saves what the screen shows at each step.
+// (xvfb-run) in a game folder, it opens a level, shows it at the zooms below
+// 1x with its findings ringed, runs the verdict to its end, watches part of
+// the win, and saves what the screen shows at each step.
 //
 //   xvfb-run -s "-screen 0 1280x1024x24" editor_screenshots GAMEFOLDER LEVEL OUTFOLDER
 #include <QApplication>
@@ -37,6 +38,17 @@ int main(int argc, char** argv) {
   window.show();
   if (!QTest::qWaitForWindowExposed(&window) || !window.OpenLevel(argv[2])) return 1;
   Save(window, out, "1-level");
+  if (!window.Findings().empty()) window.FindingList()->setCurrentRow(0);
+  // The zoom keys reach only the active window, which no window manager may have made it.
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) return 1;
+  QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+  Save(window, out, "1-level-third");
+  QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+  Save(window, out, "1-level-half");
+  QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+  Save(window, out, "1-level-whole");
+  QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
   QTest::mouseClick(window.Verdict()->StartButton(), Qt::LeftButton);
   QTest::qWait(1500);
   Save(window, out, "2-playing");
