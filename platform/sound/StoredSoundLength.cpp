@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/SoundError.h"
+#include "platform/sound/WaveChunks.h"
 
 namespace platform {
 
@@ -52,29 +53,24 @@ void RequirePlayable(std::uint64_t channels, double rate) {
 constexpr std::uint32_t kPcm = 1, kMsAdpcm = 2, kFloat = 3, kALaw = 6, kMuLaw = 7, kImaAdpcm = 0x11,
                         kExtensible = 0xFFFE;
 
-std::optional<double> WaveSeconds(const Bytes& in) {
-  std::size_t fmt = 0, fmtSize = 0, dataBytes = 0;
-  bool data = false;
-  for (std::size_t at = 12; at + 8 <= in.Size();) {
-    const std::string_view id = in.Text(at, 4);
-    const std::uint64_t size = in.Little(at + 4, 4);
-    if (id == "fmt " && fmt == 0) {
-      fmt = at + 8;
-      fmtSize = in.Held(fmt, size);
-    } else if (id == "data" && !data) {
-      data = true;
-      dataBytes = in.Held(at + 8, size);
-    }
-    at += 8 + size + (size & 1);
+std::optional<double> WaveSeconds(std::string_view bytes) {
+  const Bytes in(bytes);
+  const WaveChunk* fmt = nullptr;
+  const WaveChunk* data = nullptr;
+  const std::vector<WaveChunk> chunks = WaveChunksOf(bytes);
+  for (const WaveChunk& chunk : chunks) {
+    if (chunk.Id == "fmt " && fmt == nullptr)
+      fmt = &chunk;
+    else if (chunk.Id == "data" && data == nullptr)
+      data = &chunk;
   }
-  if (fmt == 0 || fmtSize < 16 || !data) return std::nullopt;
-  std::uint32_t format = in.Little(fmt, 2);
-  const std::uint32_t channels = in.Little(fmt + 2, 2);
-  const std::uint32_t rate = in.Little(fmt + 4, 4);
-  const std::uint32_t blockAlign = in.Little(fmt + 12, 2);
-  const std::uint32_t bits = in.Little(fmt + 14, 2);
+  if (fmt == nullptr || fmt->Held < 16 || data == nullptr) return std::nullopt;
+  const WaveFormat f = ReadWaveFormat(bytes, *fmt);
+  std::uint32_t format = f.Tag;
+  const std::uint32_t channels = f.Channels, rate = f.Rate, blockAlign = f.BlockAlign, bits = f.BitsPerSample;
+  const std::size_t dataBytes = data->Held;
   RequirePlayable(channels, rate);
-  if (format == kExtensible && fmtSize >= 40) format = in.Little(fmt + 24, 2);
+  if (format == kExtensible && fmt->Held >= 40) format = in.Little(fmt->Body + 24, 2);
   std::uint64_t frames = 0;
   switch (format) {
     case kPcm:
@@ -496,7 +492,7 @@ std::optional<double> OggSeconds(const Bytes& in) {
 StoredSoundLength StoredSoundSeconds(std::string_view bytes) {
   const Bytes in(bytes);
   const std::string_view riff = in.Text(0, 4), form = in.Text(8, 4);
-  if (riff == "RIFF" && form == "WAVE") return {true, WaveSeconds(in)};
+  if (riff == "RIFF" && form == "WAVE") return {true, WaveSeconds(bytes)};
   if (riff == "FORM" && (form == "AIFF" || form == "AIFC")) return {true, AiffSeconds(in)};
   if (in.Text(0, kVoiceMagic.size()) == kVoiceMagic) return {true, VoiceSeconds(in)};
   if (riff == "fLaC") return {true, FlacSeconds(in)};

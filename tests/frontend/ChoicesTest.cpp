@@ -105,6 +105,36 @@ TEST_F(WindowTest, TheAboutScreenShowsTheLegendAlsoAfterAFinalScreen) {
   EXPECT_NE(form->playarea->Picture(), legend);
 }
 
+// Made when first shown and let go while hidden, each screen's picture is on
+// the screen again, as it was, every time its screen comes back.
+TEST_F(WindowTest, EachScreensPictureShowsAgainEveryTimeItsScreenComesBack) {
+  WriteGame({OneStepWin()});
+  OpenWindow();
+  const auto shown = [this](frontend::PaintedControl* control) {
+    return form->Canvas()->grab(control->Shown()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage logo = frontend::BuiltInPicture("logo.bmp").convertToFormat(QImage::Format_RGB32);
+  const QImage legend = frontend::MakePlayAreaPicture(frontend::BuiltInPicture("legend.bmp"));
+  const QImage lamb = frontend::BuiltInPicture("lamb.bmp").convertToFormat(QImage::Format_RGB32);
+  std::vector<QImage> intros;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(shown(form->logoimage), logo);
+    Click(form->aboutbutton);
+    EXPECT_EQ(shown(form->aboutimage), legend);
+    Click(form->Button1);
+    Click(form->playthegamebutton);
+    ASSERT_EQ(Visible(), kLevelIntroScreen);
+    intros.push_back(shown(form->cutesheeppic));
+    // Above the first label the photograph shows alone.
+    EXPECT_EQ(intros.back().copy(0, 0, lamb.width(), 40), lamb.copy(0, 0, lamb.width(), 40));
+    Click(form->Button1);
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(Visible(), kTitleScreen);
+  }
+  EXPECT_EQ(intros[0], intros[1]);
+}
+
 TEST_F(WindowTest, ASoundCueThatFailsToOpenIsReportedOnceAndTheGameGoesOnWithoutIt) {
   WriteGame({OneStepWin()});
   munchies.openError = "File not found";
