@@ -1,11 +1,11 @@
-// Plays each bundled level with both automatic players at the clocks of the
-// level figures (50 tries, 4 threads, the view player stopped after 2,400
-// ticks) and prints, level by level, the wall and CPU time each player took
-// and a digest of its games: the moves, outcome and counts of every try. A
-// change meant only to make the players quicker must leave every digest as
-// it was.
+// Plays each bundled level, the day's and the night's (level01 ... night16),
+// with both automatic players at the clocks of the level figures (50 tries,
+// 4 threads, the view player stopped after 2,400 ticks) and prints, level by
+// level, the wall and CPU time each player took and a digest of its games:
+// the moves, outcome and counts of every try. A change meant only to make
+// the players quicker must leave every digest as it was.
 //
-//   players_bench [--tries N] [--threads N] [--game DIR] [levelNN ...]
+//   players_bench [--tries N] [--threads N] [--game DIR] [LEVEL ...]
 #include <sys/resource.h>
 
 #include <charconv>
@@ -81,11 +81,12 @@ bool Parse(int argc, char** argv, Options& options) {
     }
   }
   if (options.levels.empty())
-    for (int n = 1; n <= 16; ++n) {
-      char name[16];
-      std::snprintf(name, sizeof name, "level%02d", n);
-      options.levels.emplace_back(name);
-    }
+    for (const char* campaign : {"level", "night"})
+      for (int n = 1; n <= 16; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%s%02d", campaign, n);
+        options.levels.emplace_back(name);
+      }
   return true;
 }
 
@@ -94,7 +95,7 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: players_bench [--tries N] [--threads N] [--game DIR] [levelNN ...]\n");
+    std::fprintf(stderr, "usage: players_bench [--tries N] [--threads N] [--game DIR] [LEVEL ...]\n");
     return 2;
   }
   std::printf("%d tries a player, %d threads\n", options.tries, options.threads);
