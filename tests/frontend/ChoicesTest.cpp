@@ -58,10 +58,7 @@ TEST_F(WindowTest, AFinalPictureThatCannotBeLoadedStillLeavesTheWayBack) {
   WriteGame({OneStepWin()});
   std::filesystem::remove(folder.path() / "final.bmp");
   OpenWindow();
-  PlayFromTitle();
-  Key(Qt::Key_Right);
-  Tick();
-  Click(form->nextlevelbutton);
+  WinTheOneStepGame();
   EXPECT_EQ(BoxTexts(), (Texts{"Can't load the picture \"final.bmp\": File not found."}));
   EXPECT_EQ(Visible(), kFinalScreen);
   EXPECT_TRUE(form->aboutimage->Picture().isNull());
@@ -78,10 +75,7 @@ TEST_F(WindowTest, AFinalPictureLargerThanTheViewKeepsWhatShows) {
   large.setPixelColor(299, 299, Qt::red);
   folder.WritePicture("final.bmp", large);
   OpenWindow();
-  PlayFromTitle();
-  Key(Qt::Key_Right);
-  Tick();
-  Click(form->nextlevelbutton);
+  WinTheOneStepGame();
   ASSERT_EQ(Visible(), kFinalScreen);
   EXPECT_TRUE(boxes.shown.empty());
   const QImage kept = form->aboutimage->Picture();
@@ -93,10 +87,7 @@ TEST_F(WindowTest, TheAboutScreenShowsTheLegendAlsoAfterAFinalScreen) {
   WriteGame({OneStepWin()});
   OpenWindow();
   const QImage legend = frontend::MakePlayAreaPicture(frontend::BuiltInPicture("legend.bmp"));
-  PlayFromTitle();
-  Key(Qt::Key_Right);
-  Tick();
-  Click(form->nextlevelbutton);
+  WinTheOneStepGame();
   ASSERT_EQ(Visible(), kFinalScreen);
   Click(form->Button1);
   Click(form->aboutbutton);

@@ -132,10 +132,7 @@ TEST_F(WindowTest, AMetafileFinalPictureShowsOnTheFinalScreen) {
   folder.WriteGraphicsSet(lines);
   folder.WriteBytes("final.wmf", Metafile(60, 40, 96).Fill(0, 0, 60, 40, 0, 128, 0).Bytes());
   OpenWindow();
-  PlayFromTitle();
-  Key(Qt::Key_Right);
-  Tick();
-  Click(form->nextlevelbutton);
+  WinTheOneStepGame();
   ASSERT_EQ(Visible(), kFinalScreen);
   EXPECT_TRUE(boxes.shown.empty()) << BoxTexts().front();
   EXPECT_EQ(form->aboutimage->Picture().size(), QSize(60, 40));

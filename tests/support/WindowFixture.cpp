@@ -84,6 +84,13 @@ void WindowTest::PlayFromTitle() {
   ASSERT_EQ(Visible(), kPlayScreen);
 }
 
+void WindowTest::WinTheOneStepGame() {
+  PlayFromTitle();
+  Key(Qt::Key_Right);
+  Tick();
+  Click(form->nextlevelbutton);
+}
+
 std::vector<std::string> WindowTest::BoxTexts() const {
   std::vector<std::string> texts;
   for (const auto& box : boxes.shown) {

@@ -71,6 +71,9 @@ class WindowTest : public ::testing::Test {
 
   // From the title screen into play of the level the password box picks.
   void PlayFromTitle();
+  // From the title screen through a game of the one level OneStepWin, won by
+  // its one step, and on from its end screen.
+  void WinTheOneStepGame();
   std::vector<std::string> BoxTexts() const;
 };
 
