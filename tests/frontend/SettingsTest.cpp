@@ -1,8 +1,6 @@
 #include "frontend/Settings.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/LevelBuilder.h"
+#include "tests/support/TestFiles.h"
 
 namespace frontend_test {
 namespace {
@@ -130,15 +129,12 @@ TEST_F(SettingsTest, AFileTooBigToBeReadIsNotReplaced) {
 // as the game's main has it, the write fails and says why.
 TEST_F(SettingsTest, AFileSizeLimitKeepsTheOldFileLeavesNothingBesideItAndSaysWhy) {
   Write("[General]\nmute=true\n");
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 12;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const frontend::SaveResult result = frontend::SaveSettings(File(), GameSettings{3, true, false});
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  ::signal(SIGXFSZ, oldSignal);
+  frontend::SaveResult result;
+  {
+    const testing_support::FileSizeLimit limit(12);
+    ASSERT_TRUE(limit.Holds());
+    result = frontend::SaveSettings(File(), GameSettings{3, true, false});
+  }
 
   EXPECT_FALSE(result.saved);
   EXPECT_EQ(result.failure, "Can't write " + path + ": File too large");

@@ -1,13 +1,12 @@
 // "&Use it": the picked set becomes gfx.dat in the start directory, whole, or
 // gfx.dat stays as it was.
 #include <limits.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QTest>
 
 #include "tests/support/ManagerFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace manager_testing {
 
@@ -153,15 +152,11 @@ TEST_F(InstallTest, AFileSizeLimitLeavesTheOldGfxDatWholeAndIsToldAsSuch) {
   SetUpSets("New set\r\n" + std::string(4096, 'x'));
   Open();
   Pick("new.wbx");
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 100;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  ClickUseIt();
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  ::signal(SIGXFSZ, oldSignal);
+  {
+    const testing_support::FileSizeLimit limit(100);
+    ASSERT_TRUE(limit.Holds());
+    ClickUseIt();
+  }
 
   EXPECT_EQ(boxes.shown, std::vector<Box>{ErrorBox(CantWrite("File too large").c_str())});
   ExpectNothingChanged();

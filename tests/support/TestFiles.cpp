@@ -54,4 +54,17 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  if (::getrlimit(RLIMIT_FSIZE, &before_) != 0) return;
+  oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before_;
+  small.rlim_cur = bytes;
+  holds_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  if (holds_) ::setrlimit(RLIMIT_FSIZE, &before_);
+  if (oldSignal_ != SIG_ERR) std::signal(SIGXFSZ, oldSignal_);
+}
+
 }  // namespace testing_support

@@ -2,6 +2,9 @@
 // and a string's bytes as the loaders take them.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -33,6 +36,23 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// While it lives, files this process writes may grow to `bytes` at most, and
+// SIGXFSZ is ignored, as the programs' mains ignore it: a write past the
+// limit fails with "File too large". Holds() says whether the limit is set.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool Holds() const { return holds_; }
+
+ private:
+  rlimit before_{};
+  void (*oldSignal_)(int) = SIG_ERR;
+  bool holds_ = false;
 };
 
 }  // namespace testing_support
