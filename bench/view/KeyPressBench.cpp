@@ -40,6 +40,18 @@ class PaintCounter final : public QObject {
   QObject& canvas_;
 };
 
+// Right and left by turns over open ground, each key delivered by the window
+// system's entry point and the event loop then run until the repaint is on
+// the screen.
+void PressRightAndLeft(benchmark::State& bench, PlayingWindow& window) {
+  QWindow* handle = window.Form().windowHandle();
+  std::uint64_t i = 0;
+  for (auto _ : bench) {
+    QTest::keyPress(handle, (i++ & 1) != 0 ? Qt::Key_Left : Qt::Key_Right);
+    QCoreApplication::processEvents();
+  }
+}
+
 void ReportPaints(benchmark::State& bench, const PaintCounter& counter, int zoom) {
   const auto n = static_cast<double>(bench.iterations());
   const double tilePixels = 900.0 * zoom * zoom;
@@ -48,19 +60,12 @@ void ReportPaints(benchmark::State& bench, const PaintCounter& counter, int zoom
   bench.SetItemsProcessed(bench.iterations());
 }
 
-// Right and left by turns over open ground, each key delivered by the window
-// system's entry point and the event loop then run until the repaint is on
-// the screen.
+// Keys to the window, each until its repaint is on the screen.
 void KeyPressToPlayAreaOnScreen(benchmark::State& bench) {
   PlayingWindow window(static_cast<int>(bench.range(0)));
   if (!window.Playing()) return bench.SkipWithError("no window in play");
-  QWindow* handle = window.Form().windowHandle();
   PaintCounter counter(*window.Form().Canvas());
-  std::uint64_t i = 0;
-  for (auto _ : bench) {
-    QTest::keyPress(handle, (i++ & 1) != 0 ? Qt::Key_Left : Qt::Key_Right);
-    QCoreApplication::processEvents();
-  }
+  PressRightAndLeft(bench, window);
   ReportPaints(bench, counter, window.Zoom());
 }
 BENCHMARK(KeyPressToPlayAreaOnScreen)->UseRealTime()->Arg(1)->Arg(4);
@@ -105,13 +110,8 @@ void KeyPressInFullScreen(benchmark::State& bench) {
   if (!QTest::qWaitFor([&] { return window.Form().size() == screen; })) return bench.SkipWithError("no full screen");
   if (scaled.Filling() != fill) return bench.SkipWithError("this screen is filled by a whole zoom");
   QCoreApplication::processEvents();
-  QWindow* handle = window.Form().windowHandle();
   PaintCounter counter(*window.Form().Canvas());
-  std::uint64_t i = 0;
-  for (auto _ : bench) {
-    QTest::keyPress(handle, (i++ & 1) != 0 ? Qt::Key_Left : Qt::Key_Right);
-    QCoreApplication::processEvents();
-  }
+  PressRightAndLeft(bench, window);
   bench.counters["paints_per_key"] = benchmark::Counter(static_cast<double>(counter.paints) /
                                                         static_cast<double>(bench.iterations()));
   const QRect shown = scaled.ShownRect();
