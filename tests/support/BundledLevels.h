@@ -10,12 +10,9 @@ namespace testing_support {
 
 struct BundledLevel {
   std::string name;              // "level01", "night01"
-  std::string list;              // the level list that names it
   std::filesystem::path file;    // the compiled level in the game folder
   std::filesystem::path source;  // its level text
 };
-
-inline constexpr const char* kCampaignLists[] = {"levels.lst", "night.lst"};
 
 // Read from the lists themselves, so a test covers every level a player can
 // reach; sourceDir holds the day's texts and the night's in night/.
